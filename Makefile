@@ -1,0 +1,36 @@
+# A thin front for the CMake presets: release, debug, sanitize.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
+
+.PHONY: run build test format check-format sounds packages configure clean
+
+run: configure
+	cmake --build --preset release -j $(JOBS) --target rumbly
+	build/bin/rumbly
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target rumbly playthrough clipview
+
+test: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+sounds:
+	@tools/install-packages tools/sounds/packages.txt
+	tools/sounds/render
+
+packages:
+	@tools/install-packages packages.txt
+
+configure: packages
+	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+#include <random>
+
+#include "app/App.h"
+#include "desktop/Folders.h"
+#include "desktop/Speaker.h"
+#include "desktop/Window.h"
+#include "runtime/system/Log.h"
+
+int main() {
+    try {
+        rt::Runtime runtime({.contentFolder = desktop::ContentFolder(app::kName, app::kContentVariable),
+                             .dataFolder = desktop::DataFolder(app::kName),
+                             .seed = std::random_device()(),
+                             .clock = desktop::Now});
+        desktop::Window window(runtime, app::kTitle);
+        const desktop::Speaker speaker(runtime.GetAudio());
+        const app::App app(runtime);
+        return window.Run();
+    } catch (const std::exception& error) {
+        rt::Log(std::string(app::kName) + ": " + error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,194 @@
+#include "runtime/display/TextField.h"
+
+#include <pango/pangocairo.h>
+
+#include "runtime/content/Params.h"
+#include "runtime/display/Canvas.h"
+
+namespace rt {
+namespace {
+
+/// The gap between a field's box and its text.
+constexpr double kGutter = 2;
+
+template <class T>
+using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+std::string TakeString(char* owned) {
+    std::string text = owned;
+    g_free(owned);
+    return text;
+}
+
+std::string Valid(std::string_view utf8) {
+    return utf8.empty() ? "" : TakeString(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
+}
+
+/// Unhinted, so that a text measures the same at every scale.
+PangoContext* SharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, false);
+        return made;
+    }();
+    return context;
+}
+
+double ShareBefore(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1; }
+
+class TextPicture final : public Picture {
+public:
+    TextPicture(const std::string& text, const TextFormat& format, std::vector<Filter> filters, Vec2 box)
+        : m_format(format),
+          m_filters(std::move(filters)),
+          m_box(box),
+          m_layout(pango_layout_new(SharedContext()), g_object_unref) {
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, format.font.c_str());
+        pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(font, format.size * PANGO_SCALE);
+        pango_layout_set_font_description(m_layout.get(), font);
+        pango_font_description_free(font);
+        pango_layout_set_alignment(m_layout.get(), format.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
+                                                   : format.align == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                                                                       : PANGO_ALIGN_RIGHT);
+        if (format.wordWrap) pango_layout_set_width(m_layout.get(), pango_units_from_double(box.x - 2 * kGutter));
+        pango_layout_set_text(m_layout.get(), Valid(text).c_str(), -1);
+
+        PangoRectangle extents;
+        pango_layout_get_extents(m_layout.get(), nullptr, &extents);
+        m_extents = {pango_units_to_double(extents.x), 0, pango_units_to_double(extents.width),
+                     pango_units_to_double(extents.height)};
+        if (format.shrinkToFit && !m_extents.Empty()) {
+            m_scale = std::clamp(std::min((box.x - 2 * kGutter) / m_extents.width, box.y / m_extents.height), 0.1, 1.0);
+        }
+    }
+
+    Vec2 TextSize() const { return Vec2{m_extents.width, m_extents.height} * m_scale; }
+    void SetBox(Vec2 box) { m_box = box; }
+
+    Rect Bounds() const override {
+        double reach = m_format.outlineWidth;
+        for (const Filter& filter : m_filters) reach += filter.Reach();
+        return Rect{0, 0, m_box.x, m_box.y}.Grown(reach);
+    }
+    bool Covers(Vec2 point) const override { return Rect{0, 0, m_box.x, m_box.y}.Contains(point); }
+
+    void Paint(Pixels& pixels, const Matrix& toPixels) const override {
+        PaintLetters(Canvas(pixels, toPixels));
+        for (const Filter& filter : m_filters) filter.Apply(pixels, {toPixels.a, toPixels.d});
+    }
+
+private:
+    void PaintLetters(const Canvas& canvas) const {
+        const double spare = m_box.x - 2 * kGutter - TextSize().x;
+        cairo_translate(canvas, kGutter + spare * ShareBefore(m_format.align),
+                        kGutter + (m_extents.height - TextSize().y) / 2 * !m_format.wordWrap);
+        cairo_scale(canvas, m_scale, m_scale);
+        cairo_translate(canvas, -m_extents.x, 0);
+        pango_cairo_layout_path(canvas, m_layout.get());
+        if (m_format.outlineWidth > 0) {
+            canvas.SetColor(m_format.outlineColor);
+            cairo_set_line_width(canvas, 2 * m_format.outlineWidth);
+            cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke_preserve(canvas);
+        }
+        canvas.SetColor(m_format.color);
+        cairo_fill(canvas);
+    }
+
+    TextFormat m_format;
+    std::vector<Filter> m_filters;
+    Vec2 m_box;
+    GObjectPtr<PangoLayout> m_layout;
+    Rect m_extents;
+    double m_scale = 1;
+};
+
+}  // namespace
+
+void TextField::SetText(std::string text) {
+    m_text = std::move(text);
+    Refresh();
+}
+
+void TextField::SetFormat(TextFormat format) {
+    m_format = std::move(format);
+    Refresh();
+}
+
+void TextField::SetFilters(std::vector<Filter> filters) {
+    m_filters = std::move(filters);
+    Refresh();
+}
+
+void TextField::SetSize(Vec2 size) {
+    m_size = size;
+    Refresh();
+}
+
+void TextField::SetAutoSize(TextAlign anchor) {
+    m_autoSize = anchor;
+    Refresh();
+}
+
+void TextField::Refresh() {
+    const auto picture = std::make_shared<TextPicture>(m_text, m_format, m_filters, m_size);
+    m_textSize = picture->TextSize();
+    if (m_autoSize) {
+        const Vec2 size{m_format.wordWrap ? m_size.x : m_textSize.x + 2 * kGutter, m_textSize.y + 2 * kGutter};
+        if (*m_autoSize != TextAlign::Left) SetX(X() + (m_size.x - size.x) * ShareBefore(*m_autoSize));
+        m_size = size;
+        picture->SetBox(size);
+    }
+    SetPicture(picture);
+}
+
+void TextField::Configure(Params& params) {
+    m_text = params.Text("text", "");
+    m_size = params.Size().value_or(m_size);
+    m_format.font = params.Text("font", m_format.font);
+    m_format.size = params.Number("size", m_format.size);
+    m_format.color = params.ColorOf("color", m_format.color);
+    m_format.bold = params.Flag("bold");
+    m_format.wordWrap = params.Flag("wrap");
+    m_format.shrinkToFit = params.Flag("fit");
+    m_format.align = params.Flag("center")  ? TextAlign::Center
+                     : params.Flag("right") ? TextAlign::Right
+                                            : TextAlign::Left;
+    m_format.outlineWidth = params.Number("outline", 0);
+    m_format.outlineColor = params.ColorOf("outlineColor", {});
+    if (params.Has("shadow")) {
+        m_filters.push_back(
+            {.color = params.ColorOf("shadow", {}), .blur = {2, 2}, .distance = m_format.size / 14, .angle = 70});
+    }
+    Refresh();
+}
+
+std::string ToUpperCase(std::string_view utf8) {
+    std::string upper;
+    for (const std::string& character : SplitCharacters(utf8)) {
+        if (character == "ß") {
+            upper += "SS";
+            continue;
+        }
+        char bytes[6];
+        upper.append(bytes, g_unichar_to_utf8(g_unichar_toupper(g_utf8_get_char(character.c_str())), bytes));
+    }
+    return upper;
+}
+
+std::vector<std::string> SplitCharacters(std::string_view utf8) {
+    const std::string text = Valid(utf8);
+    std::vector<std::string> characters;
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        characters.emplace_back(at, static_cast<const char*>(g_utf8_next_char(at)));
+    return characters;
+}
+
+}  // namespace rt

@@ -1,0 +1,228 @@
+#include "runtime/physics/Joint.h"
+
+#include "runtime/physics/Engine.h"
+#include "runtime/physics/Space.h"
+
+namespace rt {
+namespace {
+/// The share of a stiff joint's error that is taken back in one pass of the solver.
+constexpr double kCorrection = 0.6;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}  // namespace
+
+/// Solves a joint's rows as a constraint of the library. A soft row is an implicit spring. A stiff row stops the
+/// relative motion and takes its error back through the library's bias velocities, which add no energy.
+struct Joint::Solver {
+    struct State {
+        double mass = 0;  ///< 0: the row does not act in this step.
+        double softness = 0;
+        double wantedSpeed = 0;
+        double wantedBias = 0;
+        double least = -kInfinity, most = kInfinity;
+        double impulse = 0, biasImpulse = 0;
+    };
+
+    explicit Solver(Joint& owner) : joint(owner) {}
+
+    static Solver& Of(cpConstraint* constraint) { return *static_cast<Solver*>(constraint->userData); }
+
+    double Coupling(const Row& a, const Row& b) const {
+        double sum = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            for (std::size_t j = 0; j < bodies.size(); ++j) {
+                if (bodies[i] == bodies[j])
+                    sum += bodies[i]->m_inv * Dot(a.linear[i], b.linear[j]) +
+                           bodies[i]->i_inv * a.angular[i] * b.angular[j];
+            }
+        }
+        return sum;
+    }
+
+    /// Two equalities are solved exactly, one after the other, once they are turned so as not to disturb each other.
+    void Decouple() {
+        const auto isEquality = [](const Row& row) { return row.min == 0 && row.max == 0 && !row.alwaysStiff; };
+        const bool pair = rows.size() == 2 && isEquality(rows[0]) && isEquality(rows[1]);
+        const double angle =
+            pair ? std::atan2(2 * Coupling(rows[0], rows[1]), Coupling(rows[0], rows[0]) - Coupling(rows[1], rows[1])) /
+                       2
+                 : 0;
+        const auto turn = [](auto& first, auto& second, double by) {
+            const auto before = first;
+            first = first * std::cos(by) + second * std::sin(by);
+            second = second * std::cos(by) - before * std::sin(by);
+        };
+        if (!pair) return;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            turn(rows[0].linear[i], rows[1].linear[i], angle);
+            turn(rows[0].angular[i], rows[1].angular[i], angle);
+        }
+        turn(rows[0].value, rows[1].value, angle);
+        turn(states[0].impulse, states[1].impulse, angle - lastAngle);
+        lastAngle = angle;
+    }
+
+    void Prepare(double dt) {
+        rows.clear();
+        joint.Describe(rows);
+        Decouple();
+        for (std::size_t i = 0; i < rows.size(); ++i) states[i] = Prepared(rows[i], states[i].impulse, dt);
+    }
+
+    State Prepared(const Row& row, double lastImpulse, double dt) const {
+        const double give = Coupling(row, row);
+        if (give < 1e-12) return {};
+        State state{.mass = 1 / give};
+        const bool nearerMin = row.value < (row.min + row.max) / 2;
+        if (row.min < row.max) (nearerMin ? state.least : state.most) = 0;
+        state.impulse = std::clamp(lastImpulse, state.least, state.most);
+        const double offset = row.value - (nearerMin ? row.min : row.max);
+        const double error = std::clamp(offset, -joint.maxError, joint.maxError);
+        const bool within = row.value > row.min && row.value < row.max;
+
+        if (joint.stiff || row.alwaysStiff) {
+            // Within the limits, the bodies may use up the room that is left and no more.
+            state.wantedSpeed = within ? -offset / dt : 0;
+            state.wantedBias = within ? -offset / dt : -error * kCorrection / dt;
+            return state;
+        }
+        if (within || joint.frequency <= 0) return {};
+        const double omega = 2 * std::numbers::pi * joint.frequency;
+        const double stiffness = omega * omega / give, drag = 2 * joint.damping * omega / give;
+        state.softness = 1 / (dt * (drag + dt * stiffness));
+        state.wantedSpeed = -error * dt * stiffness * state.softness;
+        state.mass = 1 / (give + state.softness);
+        return state;
+    }
+
+    double Speed(const Row& row, cpVect cpBody::*linear, cpFloat cpBody::*angular) const {
+        double speed = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            speed += Dot(row.linear[i], FromEngine(bodies[i]->*linear)) + row.angular[i] * (bodies[i]->*angular);
+        return speed;
+    }
+
+    void Push(const Row& row, double impulse, cpVect cpBody::*linear, cpFloat cpBody::*angular) const {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            bodies[i]->*linear =
+                ToEngine(FromEngine(bodies[i]->*linear) + row.linear[i] * (impulse * bodies[i]->m_inv));
+            bodies[i]->*angular += row.angular[i] * impulse * bodies[i]->i_inv;
+        }
+    }
+
+    void WarmStart(double share) {
+        for (std::size_t i = 0; i < rows.size(); ++i) Push(rows[i], states[i].impulse *= share, &cpBody::v, &cpBody::w);
+    }
+
+    void Solve() {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            State& state = states[i];
+            if (state.mass == 0) continue;
+            const auto reach = [&](double wanted, double& total, cpVect cpBody::*linear, cpFloat cpBody::*angular) {
+                const double before = total;
+                const double lack = wanted - Speed(rows[i], linear, angular) - state.softness * total;
+                total = std::clamp(total + lack * state.mass, state.least, state.most);
+                Push(rows[i], total - before, linear, angular);
+            };
+            reach(state.wantedSpeed, state.impulse, &cpBody::v, &cpBody::w);
+            if (state.softness == 0) reach(state.wantedBias, state.biasImpulse, &cpBody::v_bias, &cpBody::w_bias);
+        }
+    }
+
+    static constexpr cpConstraintClass kKind{
+        [](cpConstraint* constraint, cpFloat dt) { Of(constraint).Prepare(dt); },
+        [](cpConstraint* constraint, cpFloat share) { Of(constraint).WarmStart(share); },
+        [](cpConstraint* constraint, cpFloat) { Of(constraint).Solve(); },
+        [](cpConstraint*) { return 0.0; },
+    };
+
+    Joint& joint;
+    cpConstraint constraint{};
+    std::vector<cpBody*> bodies;
+    std::vector<Row> rows;
+    std::array<State, 2> states;
+    double lastAngle = 0;
+};
+
+Joint::Joint(std::vector<BodyRef> bodies, std::vector<Vec2> bodyAnchors)
+    : anchors(std::move(bodyAnchors)), m_bodies(std::move(bodies)) {}
+
+Joint::~Joint() = default;
+
+void Joint::SetBody(std::size_t index, BodyRef body) {
+    Detach();
+    m_bodies[index] = std::move(body);
+}
+
+void Joint::RemoveFromSpace() {
+    if (m_space) m_space->Remove(shared_from_this());
+}
+
+bool Joint::CanAct() const {
+    return active && m_space &&
+           std::ranges::all_of(m_bodies, [&](const BodyRef& body) { return body && body->m_space == m_space; });
+}
+
+void Joint::Sync() {
+    const auto other = std::ranges::find_if(m_bodies, [&](const BodyRef& body) { return body != m_bodies[0]; });
+    if (!CanAct() || other == m_bodies.end()) return Detach();
+    if (!m_solver) {
+        m_solver = std::make_unique<Solver>(*this);
+        for (const BodyRef& body : m_bodies) m_solver->bodies.push_back(body->m_body);
+        cpConstraintInit(&m_solver->constraint, &Solver::kKind, m_bodies[0]->m_body, (*other)->m_body);
+        m_solver->constraint.userData = m_solver.get();
+        cpSpaceAddConstraint(m_space->m_space, &m_solver->constraint);
+    }
+    m_solver->constraint.collideBodies = !ignore;
+}
+
+void Joint::Detach() {
+    if (m_solver) cpSpaceRemoveConstraint(m_space->m_space, &m_solver->constraint);
+    m_solver.reset();
+}
+
+void Joint::AddPoint(Row& row, std::size_t body, Vec2 worldPoint, Vec2 direction) const {
+    row.linear[body] += direction;
+    row.angular[body] += Cross(worldPoint - m_bodies[body]->CentreOfMass(), direction);
+}
+
+void PivotJoint::Describe(std::vector<Row>& rows) const {
+    const Vec2 a = WorldAnchor(0), b = WorldAnchor(1);
+    for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+        Row& row = rows.emplace_back(Row{.value = Dot(b - a, axis)});
+        AddPoint(row, 0, a, -axis);
+        AddPoint(row, 1, b, axis);
+    }
+}
+
+void LineJoint::Describe(std::vector<Row>& rows) const {
+    const Vec2 a = WorldAnchor(0), b = WorldAnchor(1);
+    const Vec2 along = m_direction.Rotated(Bodies()[0]->Rotation());
+    const auto add = [&](Vec2 axis, Row row) {
+        row.value = Dot(b - a, axis);
+        AddPoint(row, 0, b, -axis);
+        AddPoint(row, 1, b, axis);
+        rows.push_back(row);
+    };
+    add(along.Perpendicular(), {.alwaysStiff = true});
+    add(along, {.min = m_min, .max = m_max});
+}
+
+void AngleJoint::Describe(std::vector<Row>& rows) const {
+    rows.push_back({.angular = {-1, m_ratio},
+                    .value = m_ratio * Bodies()[1]->Rotation() - Bodies()[0]->Rotation(),
+                    .min = m_min,
+                    .max = m_max});
+}
+
+void PulleyJoint::Describe(std::vector<Row>& rows) const {
+    Row& row = rows.emplace_back(Row{.min = m_min, .max = m_max});
+    for (const auto& [first, weight] : {std::pair<std::size_t, double>{0, 1}, {2, m_ratio}}) {
+        const Vec2 from = WorldAnchor(first), to = WorldAnchor(first + 1);
+        const Vec2 pull = (to - from).Normalized() * weight;
+        row.value += (to - from).Length() * weight;
+        AddPoint(row, first, from, -pull);
+        AddPoint(row, first + 1, to, pull);
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "runtime/physics/Joint.h"
+
+struct cpSpace;
+
+namespace rt {
+
+class Drawing;
+
+enum class Interaction { Begin, Ongoing, End };
+
+/// Bodies and joints that enter and leave a space together.
+struct Compound {
+    std::vector<BodyRef> bodies;
+    std::vector<JointRef> joints;
+};
+
+/// A rigid-body simulation.
+class Space {
+public:
+    /// Gets the body of the listener's first type first.
+    using InteractionHandler = std::function<void(Body&, Body&)>;
+
+    explicit Space(Vec2 gravity);
+    ~Space();
+    Space(const Space&) = delete;
+    Space& operator=(const Space&) = delete;
+
+    Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+    /// A static body at the origin, without shapes, to pin joints to. It is not among `Bodies`.
+    const BodyRef& WorldBody() const { return m_world; }
+
+    /// Adding what is here already, or removing what is not, does nothing.
+    void Add(const BodyRef& body);
+    void Add(const JointRef& joint);
+    void Add(const Compound& compound);
+    /// The body's joints leave with it.
+    void Remove(BodyRef body);
+    void Remove(JointRef joint);
+    void Remove(const Compound& compound);
+    void Clear();
+
+    /// In the order in which they were added.
+    const std::vector<BodyRef>& Bodies() const { return m_bodies; }
+    const std::vector<JointRef>& Joints() const { return m_joints; }
+    std::vector<BodyRef> BodiesUnderPoint(Vec2 point) const;
+
+    /// Reports contacts, sensor overlaps and fluid overlaps alike, once for each pair of bodies. Handlers run inside
+    /// `Step`, after the solver, and may change anything in the space.
+    void Listen(Interaction when, CallbackType first, CallbackType second, InteractionHandler handler);
+
+    void Step(double seconds);
+
+    /// Every shape, coloured by its kind, and the joints.
+    std::shared_ptr<Drawing> DebugDrawing() const;
+
+private:
+    friend class Body;
+    friend class Joint;
+    friend struct ContactRules;
+
+    struct Listener {
+        Interaction when;
+        CallbackType first, second;
+        InteractionHandler handler;
+    };
+    /// By the bodies' order of entry, so that events come in the same order in every run.
+    using Pairs = std::map<std::pair<long, long>, std::pair<BodyRef, BodyRef>>;
+
+    int CountSubsteps(double seconds) const;
+    void NoteTouch(Body& a, const Shape& shapeA, Body& b, const Shape& shapeB);
+    void Report(Interaction when, Body& a, Body& b) const;
+
+    cpSpace* m_space;
+    BodyRef m_world;
+    std::vector<BodyRef> m_bodies;
+    std::vector<JointRef> m_joints;
+    std::vector<Listener> m_listeners;
+    Pairs m_touching;  ///< At any time in the current step.
+    std::vector<std::pair<const Shape*, const Shape*>> m_touchingShapes;
+    long m_lastSerial = 0;
+};
+
+}  // namespace rt

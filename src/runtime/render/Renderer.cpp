@@ -1,0 +1,270 @@
+#include "runtime/render/Renderer.h"
+
+#include "runtime/render/TextureCache.h"
+
+namespace rt {
+namespace {
+
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+SDL_BlendMode BlendOver() { return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+SDL_BlendMode BlendKeepUnder() { return Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA); }
+
+SDL_Color Premultiplied(Color color, double alpha) {
+    const auto byte = [](double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(alpha)};
+}
+
+SDL_Rect ToPixelGrid(const Rect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.Right())) - left,
+            static_cast<int>(std::lround(rect.Bottom())) - top};
+}
+
+/// What a clip inherits from those above it.
+struct Inherited {
+    Matrix toScreen;
+    Color tint{1, 1, 1, 1};
+    double light = 0;
+    Rect scissor;
+};
+
+struct Command {
+    enum class Kind { Picture, Fill, BeginLayer, ApplyMask };
+
+    Kind kind;
+    Inherited state;
+    const Raster* raster = nullptr;
+};
+
+/// The rectangle on the screen, if the mask is nothing but an upright one.
+std::optional<Rect> AsScissor(const Clip& mask, const Matrix& toScreen) {
+    if (!toScreen.IsAxisAligned()) return std::nullopt;
+    if (!mask.GetPicture() && mask.Children().size() == 1) {
+        return AsScissor(*mask.Children().front(), toScreen * mask.Children().front()->LocalMatrix());
+    }
+    if (!mask.Children().empty() || !mask.GetPicture() || !mask.GetPicture()->FlatColor()) return std::nullopt;
+    return toScreen.Apply(mask.GetPicture()->Bounds());
+}
+
+}  // namespace
+
+/// A frame takes two passes: the tree becomes a list of commands, so that all missing textures can be painted
+/// side by side, and then the list is played.
+class Renderer::Implementation {
+public:
+    explicit Implementation(SDL_Renderer* device) : m_device(device), m_cache(device) {
+        if (SDL_SetRenderDrawBlendMode(device, BlendOver()) != 0)
+            throw std::runtime_error("The graphics driver cannot blend pictures");
+    }
+
+    void Draw(const Clip& root, const Matrix& toScreen, Vec2 size, Quality quality, Color background) {
+        if (size != m_size) m_layers.clear();
+        m_size = size;
+        m_quality = quality;
+        m_stageToScreen = toScreen * root.StageMatrix().Inverse();
+        m_cache.BeginFrame(size, quality);
+        m_commands.clear();
+        CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
+        m_cache.PaintPending();
+
+        m_screen = SDL_GetRenderTarget(m_device);
+        SDL_RenderSetClipRect(m_device, nullptr);
+        const SDL_Color clear = Premultiplied(background, background.a);
+        SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(m_device);
+        for (const Command& command : m_commands) Play(command);
+        SDL_RenderSetClipRect(m_device, nullptr);
+        m_cache.EndFrame();
+    }
+
+    TexturePtr MakeTarget(Vec2 size) const {
+        TexturePtr target(SDL_CreateTexture(m_device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            static_cast<int>(size.x), static_cast<int>(size.y)),
+                          SDL_DestroyTexture);
+        if (!target) throw std::runtime_error(SDL_GetError());
+        return target;
+    }
+
+    SDL_Renderer* Device() const { return m_device; }
+    const TextureCache& Cache() const { return m_cache; }
+
+private:
+    void Collect(const Clip& clip, Inherited state) {
+        if (!clip.Visible() || clip.IsMask()) return;
+        state.tint = {state.tint.r * clip.Drawn(Property::Red), state.tint.g * clip.Drawn(Property::Green),
+                      state.tint.b * clip.Drawn(Property::Blue),
+                      state.tint.a * std::clamp(clip.Drawn(Property::Alpha), 0.0, 1.0)};
+        state.light += clip.Drawn(Property::Light);
+        state.toScreen = state.toScreen * clip.LocalMatrix();
+        if (state.tint.a < 0.004 || !state.toScreen.IsInvertible()) return;
+        if (clip.ClipRect()) state.scissor = state.scissor.Intersected(state.toScreen.Apply(*clip.ClipRect()));
+        if (!clip.Mask()) return CollectContent(clip, state);
+
+        const Clip& mask = *clip.Mask();
+        const Matrix maskToScreen = m_stageToScreen * mask.StageMatrix();
+        const auto scissor = AsScissor(mask, maskToScreen);
+        state.scissor = state.scissor.Intersected(scissor ? *scissor : mask.Bounds(maskToScreen).Grown(1));
+        if (state.scissor.Empty()) return;
+        if (scissor) return CollectContent(clip, state);
+        m_commands.push_back({Command::Kind::BeginLayer, state});
+        CollectContent(clip, state);
+        m_commands.push_back({Command::Kind::BeginLayer, state});
+        ++m_insideMasks;
+        CollectContent(mask, {.toScreen = maskToScreen, .scissor = state.scissor});
+        --m_insideMasks;
+        m_commands.push_back({Command::Kind::ApplyMask, state});
+    }
+
+    void CollectContent(const Clip& clip, const Inherited& state) {
+        if (const PictureRef& picture = clip.GetPicture(); picture && !picture->Bounds().Empty())
+            CollectPicture(picture, state);
+        for (const ClipRef& child : clip.Children()) Collect(*child, state);
+    }
+
+    void CollectPicture(const PictureRef& picture, Inherited state) {
+        const Rect bounds = picture->Bounds();
+        const bool inSight = !state.toScreen.Apply(bounds).Grown(1).Intersected(state.scissor).Empty();
+        auto flat = picture->FlatColor();
+        if (flat && m_insideMasks > 0) flat = Color{1, 1, 1, 1};
+        if (flat && flat->a == 0) return;
+        if (flat && (state.toScreen.IsAxisAligned() || m_insideMasks > 0)) {
+            state.toScreen = state.toScreen * Matrix{bounds.width, 0, 0, bounds.height, bounds.x, bounds.y};
+            state.tint = {state.tint.r * flat->r, state.tint.g * flat->g, state.tint.b * flat->b,
+                          state.tint.a * flat->a};
+            if (inSight) m_commands.push_back({Command::Kind::Fill, state});
+            return;
+        }
+        // What is out of sight is painted all the same, so that a moving camera finds it ready.
+        const Raster* raster = m_cache.Request(picture, state.toScreen);
+        state.toScreen = state.toScreen * raster->toPixels.Inverse();
+        if (inSight) m_commands.push_back({Command::Kind::Picture, state, raster});
+    }
+
+    void Play(const Command& command) {
+        const Inherited& state = command.state;
+        const SDL_Rect scissor = ToPixelGrid(state.scissor);
+        if (command.kind == Command::Kind::BeginLayer) return BeginLayer(scissor);
+        if (command.kind == Command::Kind::ApplyMask) {
+            EndLayer(scissor, BlendKeepUnder());
+            return EndLayer(scissor, BlendOver());
+        }
+        if (SDL_RectEmpty(&scissor)) return;
+        SDL_RenderSetClipRect(m_device, &scissor);
+        if (command.raster) return DrawRaster(*command.raster, state);
+        AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a));
+        Flush(nullptr, BlendOver());
+    }
+
+    void DrawRaster(const Raster& raster, const Inherited& state) {
+        if (!raster.texture) return;
+        const Matrix& m = state.toScreen;
+        const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
+        const bool pixelForPixel = m.IsAxisAligned() && std::abs(std::abs(m.a * m.d) - 1) < 1e-5 && isWhole(m.a) &&
+                                   isWhole(m.tx) && isWhole(m.ty);
+        SDL_SetTextureScaleMode(raster.texture.get(), pixelForPixel || m_quality == Quality::Low ? SDL_ScaleModeNearest
+                                                                                                 : SDL_ScaleModeLinear);
+
+        const auto draw = [&](SDL_Color color, SDL_BlendMode blend, auto isWanted) {
+            for (const Raster::Patch& patch : raster.patches) {
+                const auto& [x, y, width, height] = patch.pixels;
+                if (isWanted(patch)) AddQuad(m, Rect(x, y, width, height), Vec2(raster.width, raster.height), color);
+            }
+            Flush(raster.texture.get(), blend);
+        };
+        const SDL_Color color = Premultiplied(state.tint, state.tint.a);
+        const auto hides = [&](const Raster::Patch& patch) { return patch.opaque && color.a == 255; };
+        draw(color, SDL_BLENDMODE_NONE, hides);
+        draw(color, BlendOver(), std::not_fn(hides));
+        // With no alpha of its own, a second copy only adds its colours.
+        if (state.light > 0.004)
+            draw(Premultiplied({1, 1, 1, state.light * state.tint.a}, 0), BlendOver(),
+                 [](const auto&) { return true; });
+    }
+
+    void AddQuad(const Matrix& toScreen, const Rect& part, Vec2 whole, SDL_Color color) {
+        const Vec2 a{part.x, part.y}, b{part.Right(), part.y}, c{part.Right(), part.Bottom()}, d{part.x, part.Bottom()};
+        for (const Vec2 corner : {a, b, c, a, c, d}) {
+            const Vec2 at = toScreen.Apply(corner);
+            m_vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
+                                  color,
+                                  {static_cast<float>(corner.x / whole.x), static_cast<float>(corner.y / whole.y)}});
+        }
+    }
+
+    void Flush(SDL_Texture* texture, SDL_BlendMode blend) {
+        if (m_vertices.empty()) return;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_device, blend);
+        }
+        SDL_RenderGeometry(m_device, texture, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
+        m_vertices.clear();
+    }
+
+    void BeginLayer(const SDL_Rect& area) {
+        if (m_depth == m_layers.size()) m_layers.push_back(MakeTarget(m_size));
+        SDL_SetRenderTarget(m_device, m_layers[m_depth++].get());
+        SDL_SetRenderDrawBlendMode(m_device, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_device, 0, 0, 0, 0);
+        SDL_RenderFillRect(m_device, &area);
+    }
+
+    void EndLayer(const SDL_Rect& area, SDL_BlendMode blend) {
+        SDL_Texture* layer = m_layers[--m_depth].get();
+        SDL_SetRenderTarget(m_device, m_depth == 0 ? m_screen : m_layers[m_depth - 1].get());
+        SDL_RenderSetClipRect(m_device, nullptr);
+        SDL_SetTextureBlendMode(layer, blend);
+        SDL_RenderCopy(m_device, layer, &area, &area);
+    }
+
+    SDL_Renderer* m_device;
+    TextureCache m_cache;
+    Vec2 m_size;
+    Quality m_quality = Quality::High;
+    Matrix m_stageToScreen;
+    int m_insideMasks = 0;
+    std::vector<Command> m_commands;
+    std::vector<SDL_Vertex> m_vertices;
+    SDL_Texture* m_screen = nullptr;
+    std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.
+    std::size_t m_depth = 0;
+};
+
+Renderer::Renderer(SDL_Renderer* device) : m_implementation(std::make_unique<Implementation>(device)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Stage& stage) {
+    m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {});
+}
+
+Pixels Renderer::Snapshot(const Clip& root, const Matrix& toPixels, int width, int height, Color background) {
+    SDL_Renderer* device = m_implementation->Device();
+    const TexturePtr target = m_implementation->MakeTarget(Vec2(width, height));
+    SDL_SetRenderTarget(device, target.get());
+    // Twice: only a scale seen in two frames running counts as having come to rest.
+    for (int pass = 0; pass < 2; ++pass)
+        m_implementation->Draw(root, toPixels, Vec2(width, height), Quality::High, background);
+    Pixels pixels(width, height);
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), width * 4);
+    SDL_SetRenderTarget(device, nullptr);
+    return pixels;
+}
+
+Pixels Renderer::Snapshot(const Stage& stage) {
+    return Snapshot(stage, stage.ScreenMatrix(), static_cast<int>(stage.ScreenSize().x),
+                    static_cast<int>(stage.ScreenSize().y));
+}
+
+void Renderer::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(m_implementation->Device(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+std::size_t Renderer::CachedBytes() const { return m_implementation->Cache().Bytes(); }
+
+}  // namespace rt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/Stage.h"
+
+struct SDL_Renderer;
+
+namespace rt {
+
+/// Draws the display list. Drawing changes nothing in it.
+class Renderer {
+public:
+    /// Throws when the device cannot blend premultiplied textures.
+    explicit Renderer(SDL_Renderer* device);
+    ~Renderer();
+
+    /// Draws the stage at its screen size, ready to be presented.
+    void Draw(const Stage& stage);
+    /// Draws a clip and all in it into new pixels. `toPixels` takes the place of the clip's own transform.
+    Pixels Snapshot(const Clip& root, const Matrix& toPixels, int width, int height, Color background = {});
+    Pixels Snapshot(const Stage& stage);
+    /// Returns once the device has finished what it was given.
+    void Finish();
+
+    std::size_t CachedBytes() const;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> m_implementation;
+};
+
+}  // namespace rt

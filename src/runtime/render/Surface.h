@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace rt {
+
+/// An SDL window with a renderer on it. Throws when there is no display or no graphics driver.
+class Surface {
+public:
+    /// Needs no display: for tools and tests.
+    static std::unique_ptr<Surface> Offscreen(int width, int height);
+    /// Resizable and at the display's full resolution. It opens as large as suits the display, in the given shape.
+    static std::unique_ptr<Surface> OnDisplay(const std::string& title, Vec2 shape);
+    ~Surface();
+
+    SDL_Window* Window() const { return m_window; }
+    Renderer& GetRenderer() const { return *m_renderer; }
+    Vec2 PixelSize() const;
+    void Present();
+
+private:
+    Surface();
+    void Open(const std::string& title, Vec2 size, unsigned flags);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_device = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+}  // namespace rt

@@ -1,0 +1,76 @@
+#include "runtime/system/Store.h"
+
+#include <fmt/core.h>
+
+#include "runtime/Runtime.h"
+#include "runtime/system/Files.h"
+#include "runtime/system/Log.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace rt {
+namespace {
+
+/// Copying and writing JSON recurse, so a file nested deeper than any store is taken as damaged.
+constexpr int kMaxDepth = 32;
+
+std::optional<json> ReadObject(const fs::path& path) {
+    const auto bytes = ReadFile(path);
+    if (!bytes) return std::nullopt;
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+        tooDeep |= depth > kMaxDepth;
+        return !tooDeep;
+    };
+    json data = json::parse(*bytes, watchDepth, false);
+    if (tooDeep || !data.is_object()) return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+Store::Store(const std::string& name) : Store(Runtime::Get().DataFolder(), name) {}
+
+Store::Store(const fs::path& folder, const std::string& name) : m_path(folder / (name + ".json")) {
+    if (const auto data = ReadObject(m_path)) {
+        m_data = m_written = *data;
+        return;
+    }
+    std::error_code ignored;
+    const bool damaged = fs::exists(m_path, ignored);
+    if (damaged) SetAside();
+    // The copy also stands in for a store that was set aside by a run that ended before it wrote a new one.
+    if (!damaged && !fs::exists(m_path.string() + ".damaged-1", ignored)) return;
+    if (const auto backup = ReadObject(BackupPath())) {
+        m_data = *backup;
+        Log(fmt::format("Using the last good copy of {}", m_path.string()));
+    }
+}
+
+void Store::SetAside() {
+    std::error_code error;
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
+        aside = fmt::format("{}.damaged-{}", m_path.string(), n);
+    fs::rename(m_path, aside, error);
+    m_inTheWay = static_cast<bool>(error);
+    Log(error ? fmt::format("{} is damaged and cannot be moved: {}", m_path.string(), error.message())
+              : fmt::format("{} is damaged; it is kept as {}", m_path.string(), aside.filename().string()));
+}
+
+bool Store::Close() {
+    if (m_data == m_written) return true;
+    try {
+        if (m_inTheWay) throw std::runtime_error("a damaged file is in the way");
+        if (!m_written.is_null()) WriteFileAtomically(BackupPath(), m_written.dump() + '\n');
+        WriteFileAtomically(m_path, m_data.dump() + '\n');
+    } catch (const std::exception& error) {
+        Log(fmt::format("Cannot save {}: {}", m_path.string(), error.what()));
+        return false;
+    }
+    m_written = m_data;
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace rt {
+
+/// A named key-value store, kept as one JSON object in `NAME.json`.
+///
+/// The content before the last write stays in `NAME.json.bak`. A damaged store is renamed to `NAME.json.damaged-N`
+/// and that copy takes its place. Trouble is logged, never thrown: the program goes on with what it has.
+class Store {
+public:
+    Store(const std::filesystem::path& folder, const std::string& name);
+    /// Opens the store in the running runtime's data folder.
+    explicit Store(const std::string& name);
+
+    /// Always an object.
+    nlohmann::json& Data() { return m_data; }
+
+    /// Writes the data if it has changed. False when that failed.
+    bool Close();
+
+private:
+    std::filesystem::path BackupPath() const { return m_path.string() + ".bak"; }
+    void SetAside();
+
+    std::filesystem::path m_path;
+    nlohmann::json m_data = nlohmann::json::object();
+    nlohmann::json m_written;  ///< What the file holds; null without a sound file.
+    bool m_inTheWay = false;   ///< A damaged file could not be moved, and must not be overwritten.
+};
+
+}  // namespace rt
