@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from . import dsp, files, loudness, master
+from . import dsp, files, loops, loudness, master
 from .recipes import Recipe
 
 MOST_BYTES = 15_000_000
@@ -17,7 +17,7 @@ class Figures:
     loudness: float  # LUFS, of the file
     peak: float  # dBFS, of the file
     ends: float  # dBFS, the larger of the first and the last sample
-    seam: float  # the kink where the loop closes, over the sharpest one in the 50 ms around it
+    seam: float  # up to 1, the join is as smooth as its surroundings
 
     @property
     def heard(self):
@@ -28,18 +28,11 @@ class Figures:
         return self.peak + dsp.decibels(max(self.sound.volumes))
 
 
-def _seam(channel):
-    reach = dsp.samples(0.025)
-    kinks = np.abs(np.diff(np.concatenate([channel[-reach:], channel[:reach]]), 2))
-    across = [reach - 2, reach - 1]
-    return kinks[across].max() / max(np.delete(kinks, across).max(), dsp.gain(-70))
-
-
 def measure(sound):
     signal = files.read(sound)
     return Figures(sound, seconds=signal.shape[-1] / dsp.RATE, loudness=loudness.in_role(signal, sound.role),
                    peak=dsp.decibels(np.abs(signal).max()), ends=dsp.decibels(np.abs(signal[:, [0, -1]]).max()),
-                   seam=_seam(signal[0]))
+                   seam=loops.seam(signal[0]))
 
 
 def sound_faults(figures):
@@ -50,7 +43,7 @@ def sound_faults(figures):
         "is clipped": figures.peak > -0.1,
         "leaves no room for the rest of the mix": figures.heard_peak > -3,
         "clicks at an end": not sound.loop and figures.ends + dsp.decibels(max(sound.volumes)) > -46,
-        "has a seam": sound.loop and figures.seam > 1.5,
+        "has a seam": sound.loop and figures.seam > 1,
         "is not as long as its loop": sound.loop and dsp.samples(figures.seconds) != dsp.samples(sound.loop),
     }
     return [f"{sound.name} {fault}" for fault, found in faults.items() if found]

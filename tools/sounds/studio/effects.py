@@ -28,7 +28,7 @@ def room(sound, name):
             + dsp.lowpass(noise, brightness) * dsp.decay(count, ring / 2))
     tail = dsp.soften(dsp.highpass(tail, 150), attack=0.02)
     wet = signal.fftconvolve(sound, tail, axes=-1)
-    wet *= dsp.gain(level) * np.linalg.norm(sound) / np.linalg.norm(wet)
+    wet *= dsp.gain(level) * np.sqrt(np.sum(sound ** 2) / np.sum(wet ** 2))
     return dsp.overlay([(0, sound), (dsp.samples(ring / 100), wet)])
 
 

@@ -2,6 +2,7 @@
 
 import io
 import subprocess
+import tempfile
 import zlib
 from pathlib import Path
 
@@ -21,16 +22,21 @@ def run(*command, feed=None):
     return result.stdout
 
 
-def write(sound, signal):
+def encode(sound, signal):
     wave = io.BytesIO()
     wavfile.write(wave, dsp.RATE, signal.T.astype(np.float32))
     serial = zlib.crc32(sound.name.encode()) >> 1  # the encoder would pick one at random
     quality = 4 if sound.role == "music" else 5
-    sound.output.write_bytes(run("oggenc", "--quiet", "--quality", quality, "--serial", serial, "-",
-                                 feed=wave.getvalue()))
+    return run("oggenc", "--quiet", "--quality", quality, "--serial", serial, "-", feed=wave.getvalue())
+
+
+def decode(ogg):
+    """The samples, one row a channel."""
+    with tempfile.NamedTemporaryFile(suffix=".ogg") as file:  # from a pipe, the decoder cannot tell the length
+        Path(file.name).write_bytes(ogg)
+        _, frames = wavfile.read(io.BytesIO(run("oggdec", "--quiet", "--output", "-", file.name)))
+    return np.atleast_2d(frames.T) / 32768
 
 
 def read(sound):
-    """The rendered file's samples, one row a channel."""
-    _, frames = wavfile.read(io.BytesIO(run("oggdec", "--quiet", "--output", "-", sound.output)))
-    return np.atleast_2d(frames.T) / 32768
+    return decode(sound.output.read_bytes())

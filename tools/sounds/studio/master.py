@@ -3,7 +3,7 @@
 import numpy as np
 from scipy import ndimage
 
-from . import dsp, loudness
+from . import dsp, loops, loudness
 from .recipes import ROLES
 
 FILE_CEILING = dsp.gain(-2)  # leaves room for the encoder's overshoot
@@ -15,14 +15,6 @@ def target(sound):
     """How loud the file should be. A sound with several callers is levelled midway between them."""
     volume = np.sqrt(min(sound.volumes) * max(sound.volumes))
     return ROLES[sound.role] + sound.trim - dsp.decibels(volume)
-
-
-def _close_loop(signal, length):
-    """Wraps whatever rings past the end round to the beginning, and begins near a zero."""
-    loop = dsp.overlay((0, signal[start:start + length]) for start in range(0, len(signal), length))
-    loop = np.pad(loop, (0, length - len(loop)))
-    step = np.abs(loop) + np.abs(np.roll(loop, 1))
-    return np.roll(loop, 1 + np.argmin(step[:-dsp.samples(0.02):-1]))
 
 
 def _trim_tail(signal):
@@ -52,5 +44,5 @@ def _level(sound, signal):
 
 def finish(sound, signal):
     signal = dsp.lowpass(dsp.highpass(dsp.together(signal, np.zeros(signal.shape[-1] + 4096)), 45), 13000)
-    signal = _close_loop(signal, dsp.samples(sound.loop)) if sound.loop else _trim_tail(signal)
+    signal = loops.close(signal, dsp.samples(sound.loop)) if sound.loop else _trim_tail(signal)
     return _level(sound, signal / np.abs(signal).max() / 100)

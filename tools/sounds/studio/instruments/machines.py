@@ -20,7 +20,8 @@ def engine(rng, length, rate, pitch=150):
     pipe = sum(dsp.resonate(firing, pitch * mode, 6) / mode ** 1.1 for mode in (1, 2.1, 3.3, 5.2))
     chuffs = signal.fftconvolve(firing, dsp.decay(dsp.samples(0.05), 0.045))[:count]
     breath = chuffs * dsp.band(rng, np.full(count, pitch * 6), 2.2)
-    return dsp.soften(np.tanh(0.5 * dsp.unit(pipe) + 0.15 * dsp.unit(breath)), release=0.08)
+    exhaust = np.tanh(0.5 * dsp.unit(pipe) + 0.15 * dsp.unit(breath))
+    return dsp.soften(dsp.lowpass(exhaust, pitch * 13), release=0.08)
 
 
 def motor(rng, length, pitch):
@@ -38,7 +39,7 @@ def creak(rng, length, rate, pitch=500):
     count = dsp.samples(length)
     slips = _pulses(rng, dsp.glide(rate, count) * 2 ** (0.2 * dsp.wander(rng, count, 14)), jitter=0.06, weakest=0.5)
     body = sum(dsp.resonate(slips, pitch * mode, 16) / mode for mode in (1, 1.47, 2.3, 3.4, 4.9))
-    return body * dsp.swell(count, 0.55) ** 0.4 * (1 + 0.35 * dsp.wander(rng, count, 9))
+    return dsp.lowpass(body, pitch * 6) * dsp.swell(count, 0.55) ** 0.4 * (1 + 0.35 * dsp.wander(rng, count, 9))
 
 
 def squeak(rng, length, pitch):
