@@ -1,0 +1,1 @@
+"""Turns text recipes into the sounds of the game. See docs/sound.md."""
