@@ -27,6 +27,17 @@ Listener Scope::On(EventDispatcher& source, std::string_view type, Callback call
     return Listener(handler);
 }
 
+Listener Scope::Once(EventDispatcher& source, std::string_view type, Callback callback) {
+    const auto self = std::make_shared<Listener>();
+    const auto handler = Keep([self, callback = std::move(callback)](Event& event) {
+        self->Remove();
+        callback(event);
+    });
+    *self = Listener(handler);
+    source.AddListener(type, {}, handler);
+    return Listener(handler);
+}
+
 Listener Scope::OnFrame(const ClipRef& clip, int frame, Callback callback) {
     const auto handler = Keep(std::move(callback));
     clip->SetFrameScript(frame, handler);

@@ -33,6 +33,8 @@ public:
     Listener On(const ClipRef& clip, std::string_view type, Callback callback, ListenOptions options = {}) {
         return On(*clip, type, std::move(callback), options);
     }
+    /// Hears the next such event only.
+    Listener Once(EventDispatcher& source, std::string_view type, Callback callback);
     /// Runs each time the clip enters the frame, before the content's own actions there, and in place of any
     /// script that code gave that frame before.
     Listener OnFrame(const ClipRef& clip, int frame, Callback callback);

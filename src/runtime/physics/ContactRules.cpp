@@ -67,8 +67,10 @@ cpBool ContactRules::BeforeSolving(cpArbiter* arbiter, cpSpace* engine, cpDataPo
     const Vec2 closing = a.VelocityAt(point) - b.VelocityAt(point);
     const Material &first = a.shape.material, &second = b.shape.material;
     const bool slips = std::abs(Cross(closing, normal)) > kSlipSpeed;
-    cpArbiterSetFriction(arbiter, std::sqrt(slips ? first.dynamicFriction * second.dynamicFriction
-                                                  : first.staticFriction * second.staticFriction));
+    const auto friction = [slips](const Material& material) {
+        return slips ? material.dynamicFriction : std::max(material.staticFriction, material.dynamicFriction);
+    };
+    cpArbiterSetFriction(arbiter, std::sqrt(friction(first) * friction(second)));
     cpArbiterSetRestitution(arbiter, Dot(closing, normal) > kBounceSpeed
                                          ? std::clamp((first.elasticity + second.elasticity) / 2, 0.0, 1.0)
                                          : 0);

@@ -1,0 +1,16 @@
+#include "game/levels/Levels.h"
+
+#include "game/levels/Level1.h"
+
+namespace game {
+
+std::shared_ptr<BaseLevel> MakeLevel(int number) {
+    switch (number) {
+        case 1:
+            return std::make_shared<Level1>();
+        default:
+            throw std::out_of_range("There is no level " + std::to_string(number));
+    }
+}
+
+}  // namespace game
