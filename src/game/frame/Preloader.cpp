@@ -2,11 +2,15 @@
 
 #include "game/frame/Game.h"
 #include "game/frame/Main.h"
+#include "game/screens/ScreenClasses.h"
 #include "game/world/Descriptors.h"
 
 namespace game {
 
-void RegisterClasses(rt::Library& library) { RegisterPhysicsDescriptors(library); }
+void RegisterClasses(rt::Library& library) {
+    RegisterPhysicsDescriptors(library);
+    RegisterScreenClasses(library);
+}
 
 std::shared_ptr<Preloader> Preloader::Create(Host host) {
     const auto root = std::make_shared<Preloader>();

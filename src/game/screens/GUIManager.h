@@ -4,6 +4,7 @@
 
 namespace game {
 
+class IGUI;
 class IngameGUI;
 
 /// Keeps the one current screen. The screen goes when the manager does.
@@ -15,7 +16,10 @@ public:
 
     GUIManager();
     ~GUIManager();
+    GUIManager(const GUIManager&) = delete;
+    GUIManager& operator=(const GUIManager&) = delete;
 
+    /// Throws for a name that is no screen's, and the current one stays.
     static void ChangeGUI(std::string_view name);
     static void DestroyCurrentGUI();
     static void Update();
@@ -23,6 +27,9 @@ public:
 
     /// The current screen's art, whose symbol has the screen's name; null without a screen.
     static ClipRef GetCurrentClip();
+
+private:
+    static inline std::shared_ptr<IGUI> m_currentGUI;
 };
 
 }  // namespace game

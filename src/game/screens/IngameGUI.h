@@ -1,12 +1,25 @@
 #pragma once
 
-#include "game/Types.h"
+#include "game/screens/IGUI.h"
 
 namespace game {
 
-class IngameGUI {
+/// The bar over a running level: its buttons, the play position and the collectibles found.
+class IngameGUI final : public IGUI {
 public:
-    const ClipRef& GetQuestGUI() const;
+    IngameGUI() : IGUI("ingameGUI") {}
+
+    void Create() override;
+    void Destroy() override;
+
+    /// Holds the icons `wheel` and `rumbly`.
+    const ClipRef& GetQuestGUI() const { return m_questGUI; }
+
+private:
+    void ShowPosition();
+    void InitWalkthrough(const ClipRef& button);
+
+    ClipRef m_questGUI;
 };
 
 }  // namespace game

@@ -4,15 +4,30 @@
 
 namespace game {
 
+/// The panel that tells of a win or a loss, or holds a pause.
 class LevelScore {
 public:
+    /// Puts the panel on the screens' layer at once, where it waits unseen for `Show`.
     LevelScore(bool win, bool pause, bool unused = true);
 
-    const ClipRef& GetClip() const;
-    bool LevelResult() const;
+    const ClipRef& GetClip() const { return m_art; }
+    /// True for a win.
+    bool LevelResult() const { return m_isWin; }
     void Show();
+    /// Plays the way out, and then leaves the layer.
     void Hide();
     void Destroy();
+
+private:
+    void AddCaptions(bool pause);
+    void InitButton(const ClipRef& button);
+    void FillStars();
+    void StartDecorations();
+
+    ClipRef m_art = MakeClip("levelScoreAnimated");
+    ClipRef m_res = m_art->Child("res");
+    bool m_isWin;
+    Scope m_scope;
 };
 
 }  // namespace game

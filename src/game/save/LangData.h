@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+/// Reads and writes the chosen language.
+struct LangData {
+    /// The language id read last.
+    static inline int m_textID = 1;
+
+    /// Reads the language and makes it the current one.
+    static void LoadSettings();
+    static void SaveSettings(int id);
+};
+
+}  // namespace game
