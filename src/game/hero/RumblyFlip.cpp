@@ -66,6 +66,8 @@ void Rumbly::EndFlip() {
     SetState(m_oldState);
     SetSuspension(true);
     SetJointStiff(false);
+    // Just short of a full turn the car is upright, but the keeper would throw it all the way back.
+    CarBody().SetRotation(std::remainder(CarBody().Rotation(), 2 * std::numbers::pi));
     SetKeepAngle(true);
     CarBody().SetAngularVelocity(0);
     m_springWorkOffset = 10;

@@ -20,6 +20,7 @@ void UpdateVelocity(cpBody* body, cpVect gravity, cpFloat /*damping*/, cpFloat d
 Body::Body(BodyType type) : m_body(cpBodyNew(1, 1)), m_type(BodyType::Dynamic) {
     m_body->userData = this;
     m_body->velocity_func = UpdateVelocity;
+    m_body->position_func = [](cpBody*, cpFloat) {};  // See Space::Substep.
     SetType(type);
 }
 

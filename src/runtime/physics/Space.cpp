@@ -134,7 +134,7 @@ void Space::Step(double seconds) {
     for (const BodyRef& body : m_bodies) body->m_contacts.clear();
     for (const JointRef& joint : m_joints) joint->Sync();
     const int substeps = CountSubsteps(seconds);
-    for (int i = 0; i < substeps; ++i) cpSpaceStep(m_space, seconds / substeps);
+    for (int i = 0; i < substeps; ++i) Substep(seconds / substeps);
 
     for (const auto& [key, pair] : Pairs(m_touching)) {
         if (pair.first->m_space == this && pair.second->m_space == this) {
@@ -143,6 +143,15 @@ void Space::Step(double seconds) {
     }
     for (const auto& [key, pair] : before) {
         if (!m_touching.contains(key)) Report(Interaction::End, *pair.first, *pair.second);
+    }
+}
+
+// The library would move the bodies first and solve afterwards, so an impulse from outside would tear joints apart
+// and push through the ground before either could answer. Here they move last.
+void Space::Substep(double seconds) {
+    cpSpaceStep(m_space, seconds);
+    for (const BodyRef& body : m_bodies) {
+        if (body->Type() != BodyType::Static) cpBodyUpdatePosition(body->m_body, seconds);
     }
 }
 

@@ -73,6 +73,7 @@ private:
     using Pairs = std::map<std::pair<long, long>, std::pair<BodyRef, BodyRef>>;
 
     int CountSubsteps(double seconds) const;
+    void Substep(double seconds);
     void NoteTouch(Body& a, const Shape& shapeA, Body& b, const Shape& shapeB);
     void Report(Interaction when, Body& a, Body& b) const;
 
