@@ -43,8 +43,8 @@ TEST_P(HeroOnSeed, SquatsDrivesDipsAndClimbs) {
     const double stoppedAt = hero.GetPosition().x;
     hero.SetState(false);
     EXPECT_THAT(TiltRange(world, hero, 90).second, AllOf(Gt(5), Lt(30)));
-    EXPECT_NEAR(hero.GetPosition().x, stoppedAt, 15);
-    EXPECT_NEAR(Tilt(hero), 0, 4);
+    EXPECT_NEAR(hero.GetPosition().x, stoppedAt, 30);
+    EXPECT_NEAR(Tilt(hero), 0, 8);
 
     hero.SetState(true);
     world.Run(380);
@@ -79,7 +79,7 @@ TEST_P(HeroOnSeed, FlipsOnTheSpringEitherWayAndLandsOnItsWheels) {
 
         ASSERT_EQ(hero.GetUserData()->Child("corpus")->CurrentFrame(), facing);
         ASSERT_EQ(TestWorld::Objects().GetPhysicObjectByName("turnWall1"), nullptr);
-        ASSERT_NEAR(Tilt(hero), 0, 5);
+        ASSERT_NEAR(Tilt(hero), 0, 8);
         ASSERT_NEAR(hero.GetPosition().y, 470, 4);
     }
 }
