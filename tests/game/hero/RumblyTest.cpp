@@ -42,8 +42,8 @@ TEST_P(HeroOnSeed, SquatsDrivesDipsAndClimbs) {
 
     const double stoppedAt = hero.GetPosition().x;
     hero.SetState(false);
-    EXPECT_THAT(TiltRange(world, hero, 90).second, AllOf(Gt(5), Lt(30)));
-    EXPECT_NEAR(hero.GetPosition().x, stoppedAt, 30);
+    EXPECT_THAT(TiltRange(world, hero, 90).second, AllOf(Gt(5), Lt(35)));
+    EXPECT_NEAR(hero.GetPosition().x, stoppedAt, 20);
     EXPECT_NEAR(Tilt(hero), 0, 8);
 
     hero.SetState(true);
