@@ -27,10 +27,10 @@ Library::Recipe RecipeOfPicture(PictureRef picture, const std::string& name) {
 PictureRef MakePlainShape(const std::string& name, Params& params) {
     const auto size = params.Size();
     if (!size) params.Fail("\"" + name + "\" needs a size such as 60x40");
-    const Color fill = params.ColorOf("fill", {0, 0, 0, 0});
-    if (name == "rect") return Drawing::OfRect(Rect::Centred(*size), fill);
     const auto drawing = std::make_shared<Drawing>();
-    drawing->AddEllipse(Rect::Centred(*size), fill);
+    if (!params.Has("fill")) drawing->MakeUnseen();
+    const Color fill = params.ColorOf("fill", {});
+    name == "rect" ? drawing->AddRect(Rect::Centred(*size), fill) : drawing->AddEllipse(Rect::Centred(*size), fill);
     return drawing;
 }
 

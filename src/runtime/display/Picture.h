@@ -21,6 +21,8 @@ public:
 
     /// True when `Paint` may run on another thread.
     virtual bool PaintsAnywhere() const { return false; }
+    /// An unseen picture is not drawn, but takes the pointer and works as a mask.
+    virtual bool IsUnseen() const { return false; }
     /// Set when the picture is one flat colour all over its bounds.
     virtual std::optional<Color> FlatColor() const { return std::nullopt; }
 };
@@ -61,7 +63,9 @@ public:
     /// The corners go round a convex shape.
     void AddPolygon(std::vector<Vec2> corners, Color fill, Color outline = kNone);
     void AddLine(Vec2 from, Vec2 to, Color color) { AddPolygon({from, to}, kNone, color); }
+    void MakeUnseen() { m_unseen = true; }
 
+    bool IsUnseen() const override { return m_unseen; }
     Rect Bounds() const override { return m_bounds; }
     bool Covers(Vec2 point) const override;
     void Paint(Pixels& pixels, const Matrix& toPixels) const override;
@@ -78,6 +82,7 @@ private:
     std::vector<Polygon> m_polygons;
     Rect m_bounds;
     std::optional<Color> m_flatColor;
+    bool m_unseen = false;
 };
 
 }  // namespace rt

@@ -125,12 +125,10 @@ private:
     }
 
     void CollectPicture(const PictureRef& picture, Inherited state) {
+        if (picture->IsUnseen() && m_insideMasks == 0) return;
         const Rect bounds = picture->Bounds();
         const bool inSight = !state.toScreen.Apply(bounds).Grown(1).Intersected(state.scissor).Empty();
-        auto flat = picture->FlatColor();
-        if (flat && m_insideMasks > 0) flat = Color{1, 1, 1, 1};
-        if (flat && flat->a == 0) return;
-        if (flat && (state.toScreen.IsAxisAligned() || m_insideMasks > 0)) {
+        if (const auto flat = picture->FlatColor(); flat && state.toScreen.IsAxisAligned()) {
             state.toScreen = state.toScreen * Matrix{bounds.width, 0, 0, bounds.height, bounds.x, bounds.y};
             state.tint = {state.tint.r * flat->r, state.tint.g * flat->g, state.tint.b * flat->b,
                           state.tint.a * flat->a};

@@ -1,0 +1,95 @@
+#include "runtime/RuntimeFixture.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/Surface.h"
+
+namespace rt {
+namespace {
+
+class Rendering : public RuntimeTest {
+protected:
+    Rendering() {
+        runtime.GetLibrary().AddArt(
+            "test.svg", R"(<svg><rect id="square" x="-20" y="-20" width="40" height="40" fill="currentColor"/>
+            <rect id="wall" x="100" y="100" width="400" height="300" fill="#fff"/></svg>)");
+    }
+
+    Pixels Shoot() { return surface->GetRenderer().Snapshot(stage); }
+    static int CountInk(const Pixels& pixels) {
+        return static_cast<int>(std::ranges::count_if(pixels.data, [](auto pixel) { return pixel != 0xff000000; }));
+    }
+
+    std::unique_ptr<Surface> surface = Surface::Offscreen(64, 64);
+};
+
+MATCHER_P(IsNear, rgb, "") {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 255) - (rgb >> shift & 255)) <= 2;
+    });
+}
+
+TEST_F(Rendering, AppliesAlphaTintLightAndMasks) {
+    Show(R"(clip main
+  square 50,50 color=#ff0000 a=.5
+  square 100,50 color=#ffffff tint=#00ff80
+  square 150,50 color=#404040 light=1
+  round = disc 40x40 200,50
+  square 200,50 color=#0000ff mask=round
+  upright = rect 10x40 250,50
+  square 250,50 color=#0000ff mask=upright)");
+    const Pixels shot = Shoot();
+    const std::tuple<int, int, int> cases[] = {{50, 50, 0x800000},  {100, 50, 0x00ff80}, {150, 50, 0x808080},
+                                               {200, 50, 0x0000ff}, {217, 67, 0x000000}, {250, 50, 0x0000ff},
+                                               {260, 50, 0x000000}};
+    for (const auto& [x, y, rgb] : cases) EXPECT_THAT(shot.At(x, y), IsNear(rgb)) << x << "," << y;
+}
+
+TEST_F(Rendering, ArtStaysSharpAtEverySizeAndTurnedEdgesAreSmooth) {
+    Show("clip main\n  wall\n  square 600,50 r=10 color=#fff");
+    for (const int scale : {1, 2, 1}) {
+        stage.SetScreenSize(Vec2{800, 600} * scale);
+        const Pixels shot = Shoot();
+        EXPECT_THAT(shot.At(100 * scale - 1, 200 * scale), IsNear(0x000000));
+        EXPECT_THAT(shot.At(100 * scale, 200 * scale), IsNear(0xffffff));
+        std::set<std::uint32_t> shades;
+        for (int x = 590 * scale; x < 610 * scale; ++x) shades.insert(shot.At(x, 30 * scale));
+        EXPECT_GE(shades.size(), 5);
+    }
+}
+
+TEST_F(Rendering, TheCacheStaysWithinBounds) {
+    const ClipRef clip = Show("clip main\n  wall");
+    for (int i = 0; i < 40; ++i) {
+        clip->SetScale(1.5 + i * 0.01);
+        Shoot();
+    }
+    EXPECT_LE(surface->GetRenderer().CachedBytes(), 14 * 800 * 600 * 4);
+}
+
+TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
+    const auto bitmap = std::make_shared<Bitmap>(Pixels(20, 20, 0xff0000ff));
+    stage.AddChild(Clip::Create(bitmap));
+    Shoot();
+    bitmap->CopyPixels(Bitmap(Pixels(8, 8, 0xff00ff00)), {-2, 0, 50, 50}, 13, -4);
+    const Pixels shot = Shoot();
+    EXPECT_THAT(shot.At(14, 1), IsNear(0x0000ff));
+    EXPECT_THAT(shot.At(15, 3), IsNear(0x00ff00));
+    EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
+}
+
+TEST_F(Rendering, TextIsMeasuredFittedAndFiltered) {
+    const auto field =
+        Show("clip main\n  field = text 200x60 50,50 text=Wheel size=40 color=#fff")->ChildAs<TextField>("field");
+    EXPECT_NEAR(field->TextWidth(), 105, 15);
+    const int plain = CountInk(Shoot());
+    EXPECT_GT(plain, 300);
+    field->SetFilters({{.color = Color::Rgb(0xff0000), .blur = {8, 8}}});
+    EXPECT_GT(CountInk(Shoot()), 2 * plain);
+
+    field->SetFormat({.size = 40, .shrinkToFit = true});
+    field->SetText("A much longer caption than fits");
+    EXPECT_LE(field->TextWidth(), 200);
+    EXPECT_EQ(ToUpperCase("Hakkında ßі"), "HAKKINDA SSІ");
+}
+
+}  // namespace
+}  // namespace rt
