@@ -1,5 +1,8 @@
 #include "runtime/render/Renderer.h"
 
+#include <span>
+
+#include "runtime/render/Coverage.h"
 #include "runtime/render/TextureCache.h"
 
 namespace rt {
@@ -37,7 +40,11 @@ struct Command {
     Kind kind;
     Inherited state;
     const Raster* raster = nullptr;
+    std::size_t firstPatch = 0;  ///< What is to be seen of the raster, in the frame's list of patches.
+    std::size_t endPatch = 0;
 };
+
+Rect ToRect(const PixelRect& pixels) { return Rect(pixels.x, pixels.y, pixels.width, pixels.height); }
 
 /// The rectangle on the screen, if the mask is nothing but an upright one.
 std::optional<Rect> AsScissor(const Clip& mask, const Matrix& toScreen) {
@@ -52,7 +59,7 @@ std::optional<Rect> AsScissor(const Clip& mask, const Matrix& toScreen) {
 }  // namespace
 
 /// A frame takes two passes: the tree becomes a list of commands, so that all missing textures can be painted
-/// side by side, and then the list is played.
+/// side by side and all that is hidden left out, and then the list is played.
 class Renderer::Implementation {
 public:
     explicit Implementation(SDL_Renderer* device) : m_device(device), m_cache(device) {
@@ -69,6 +76,7 @@ public:
         m_commands.clear();
         CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
         m_cache.PaintPending();
+        FindVisiblePatches();
 
         m_screen = SDL_GetRenderTarget(m_device);
         SDL_RenderSetClipRect(m_device, nullptr);
@@ -141,6 +149,43 @@ private:
         if (inSight) m_commands.push_back({Command::Kind::Picture, state, raster});
     }
 
+    /// From the top down. Without a graphics card, every pixel not drawn is time saved.
+    void FindVisiblePatches() {
+        m_coverage.Reset(m_size);
+        m_patches.clear();
+        int layers = 0;
+        for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
+            if (command->kind == Command::Kind::ApplyMask) layers += 2;
+            if (command->kind == Command::Kind::BeginLayer) --layers;
+            if (!command->raster) continue;
+
+            const Inherited& state = command->state;
+            const auto onScreen = [&](const Raster::Patch& patch) {
+                return state.toScreen.Apply(ToRect(patch.pixels)).Intersected(state.scissor);
+            };
+            command->firstPatch = m_patches.size();
+            for (const Raster::Patch& patch : command->raster->patches) {
+                if (m_coverage.Hides(onScreen(patch))) continue;
+                Raster::Patch* run = m_patches.size() > command->firstPatch ? &m_patches.back() : nullptr;
+                if (run && run->opaque == patch.opaque && run->pixels.y == patch.pixels.y &&
+                    run->pixels.x + run->pixels.width == patch.pixels.x) {
+                    run->pixels.width += patch.pixels.width;
+                } else {
+                    m_patches.push_back(patch);
+                }
+            }
+            command->endPatch = m_patches.size();
+            if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned()) continue;
+            for (const Raster::Patch& patch : PatchesOf(*command)) {
+                if (patch.opaque) m_coverage.Add(onScreen(patch));
+            }
+        }
+    }
+
+    std::span<const Raster::Patch> PatchesOf(const Command& command) const {
+        return std::span(m_patches).subspan(command.firstPatch, command.endPatch - command.firstPatch);
+    }
+
     void Play(const Command& command) {
         const Inherited& state = command.state;
         const SDL_Rect scissor = ToPixelGrid(state.scissor);
@@ -151,13 +196,13 @@ private:
         }
         if (SDL_RectEmpty(&scissor)) return;
         SDL_RenderSetClipRect(m_device, &scissor);
-        if (command.raster) return DrawRaster(*command.raster, state);
+        if (command.raster) return DrawRaster(*command.raster, PatchesOf(command), state);
         AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a));
         Flush(nullptr, BlendOver());
     }
 
-    void DrawRaster(const Raster& raster, const Inherited& state) {
-        if (!raster.texture) return;
+    void DrawRaster(const Raster& raster, std::span<const Raster::Patch> patches, const Inherited& state) {
+        if (!raster.texture || patches.empty()) return;
         const Matrix& m = state.toScreen;
         const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
         const bool pixelForPixel = m.IsAxisAligned() && std::abs(std::abs(m.a * m.d) - 1) < 1e-5 && isWhole(m.a) &&
@@ -166,9 +211,8 @@ private:
                                                                                                  : SDL_ScaleModeLinear);
 
         const auto draw = [&](SDL_Color color, SDL_BlendMode blend, auto isWanted) {
-            for (const Raster::Patch& patch : raster.patches) {
-                const auto& [x, y, width, height] = patch.pixels;
-                if (isWanted(patch)) AddQuad(m, Rect(x, y, width, height), Vec2(raster.width, raster.height), color);
+            for (const Raster::Patch& patch : patches) {
+                if (isWanted(patch)) AddQuad(m, ToRect(patch.pixels), Vec2(raster.width, raster.height), color);
             }
             Flush(raster.texture.get(), blend);
         };
@@ -226,6 +270,8 @@ private:
     Matrix m_stageToScreen;
     int m_insideMasks = 0;
     std::vector<Command> m_commands;
+    Coverage m_coverage;
+    std::vector<Raster::Patch> m_patches;
     std::vector<SDL_Vertex> m_vertices;
     SDL_Texture* m_screen = nullptr;
     std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.

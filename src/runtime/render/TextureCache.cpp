@@ -6,14 +6,15 @@ namespace rt {
 namespace {
 
 constexpr double kLargeArea = 220 * 220;  ///< Screen pixels.
-constexpr int kPatchSide = 32;
+constexpr int kPatchSide = 16;
+constexpr int kLeastPatchedArea = 100 * 100;
 /// The budget, in screenfuls of pixels. What the current frame shows is kept whatever its size.
 constexpr double kBudgetScreens = 14;
 
 std::size_t BytesOf(const Raster& raster) { return static_cast<std::size_t>(raster.width) * raster.height * 4; }
 
 std::vector<Raster::Patch> FindPatches(const Pixels& pixels) {
-    if (pixels.width * pixels.height < kLargeArea) return {{{0, 0, pixels.width, pixels.height}, false}};
+    if (pixels.width * pixels.height < kLeastPatchedArea) return {{{0, 0, pixels.width, pixels.height}, false}};
     std::vector<Raster::Patch> patches;
     for (int y = 0; y < pixels.height; y += kPatchSide) {
         for (int x = 0; x < pixels.width; x += kPatchSide) {
@@ -26,14 +27,7 @@ std::vector<Raster::Patch> FindPatches(const Pixels& pixels) {
                     all &= pixels.At(column, row);
                 }
             }
-            if (any == 0) continue;
-            const bool opaque = all >> 24 == 255;
-            PixelRect* last = patches.empty() || patches.back().opaque != opaque ? nullptr : &patches.back().pixels;
-            if (last && last->y == y && last->x + last->width == x) {
-                last->width += cell.width;
-            } else {
-                patches.push_back({cell, opaque});
-            }
+            if (any != 0) patches.push_back({cell, all >> 24 == 255});
         }
     }
     return patches;

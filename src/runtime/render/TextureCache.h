@@ -15,7 +15,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 /// A picture painted at one scale.
 struct Raster {
-    /// A part of the texture that has ink; drawing only these saves most of a wide, sparse picture.
+    /// A cell of the texture that has ink, row by row. Drawing only these saves most of a wide, sparse picture.
     struct Patch {
         PixelRect pixels;
         bool opaque;
