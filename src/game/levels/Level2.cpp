@@ -71,7 +71,10 @@ void Level2::UpdateMagicParts() {
     GameCamera::AddToGameCamera(
         GameCameraEnum::GAMEPLAY_CLIP2,
         CreateEmitterParticles(MakeClip("magicPart"), angle, m_rumbly->GetPosition() + ring + shift, scale));
-    m_rumbly->GetCar()->GetBody()->SetRotation(0);
+    // Any spin that built up meanwhile would throw the car on its roof when the spell lets go.
+    Body& car = *m_rumbly->GetCar()->GetBody();
+    car.SetRotation(0);
+    car.SetAngularVelocity(0);
     if (++magicPartsStep < kArrivalSteps) return;
 
     SoundManager::StopSound("_lvl2_rumblyMagic");
