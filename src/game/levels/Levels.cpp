@@ -1,6 +1,7 @@
 #include "game/levels/Levels.h"
 
 #include "game/levels/Level1.h"
+#include "game/levels/Level2.h"
 
 namespace game {
 
@@ -8,6 +9,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
     switch (number) {
         case 1:
             return std::make_shared<Level1>();
+        case 2:
+            return std::make_shared<Level2>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }
