@@ -2,6 +2,7 @@
 
 #include "game/levels/Level1.h"
 #include "game/levels/Level2.h"
+#include "game/levels/Level3.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level1>();
         case 2:
             return std::make_shared<Level2>();
+        case 3:
+            return std::make_shared<Level3>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }
