@@ -72,6 +72,8 @@ void Level8::ShowRooms(std::initializer_list<int> rooms, bool visible) const {
     for (const int room : rooms) {
         Back(room)->SetVisible(visible);
         if (HasFront(room)) Art("front.cube" + std::to_string(room))->SetVisible(visible);
+        if (const ClipRef standIn = m_levelClip->Find("back.shut" + std::to_string(room)))
+            standIn->SetVisible(!visible);
     }
 }
 
