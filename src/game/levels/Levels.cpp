@@ -3,6 +3,7 @@
 #include "game/levels/Level1.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
+#include "game/levels/Level8.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level2>();
         case 3:
             return std::make_shared<Level3>();
+        case 8:
+            return std::make_shared<Level8>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }
