@@ -2,7 +2,6 @@
 
 #include "shell/debug/Trace.h"
 #include "shell/entry/GameConfig.h"
-#include "shell/resources/CallLater.h"
 #include "shell/resources/Movie.h"
 #include "shell/resources/ResManager.h"
 #include "shell/settings/GameInfo.h"

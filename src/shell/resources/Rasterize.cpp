@@ -5,6 +5,7 @@
 namespace shell {
 namespace {
 void paint(const rt::Clip& clip, rt::Pixels& pixels) {
+    if (!clip.Visible()) return;
     if (clip.GetPicture()) clip.GetPicture()->Paint(pixels, clip.StageMatrix());
     for (const rt::ClipRef& child : clip.Children()) paint(*child, pixels);
 }
