@@ -19,7 +19,7 @@ rt::Pixels RecordingDevice::DrawStage(const rt::Matrix& toPixels, int width, int
 ShellTest::ShellTest() {
     setenv("no_proxy", "*", 1);
     rt::SetLogSink([this](const std::string& line) { trace.push_back(line); });
-    for (const char* name : {"shell", "common", "hero", "frame02"})
+    for (const char* name : {"shell", "common", "hero", "screens", "frame02"})
         fs::copy(fs::path(CONTENT_FOLDER) / name, appFolder.Path() / name, fs::copy_options::recursive);
     startRun();
 }

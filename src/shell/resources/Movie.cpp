@@ -27,8 +27,9 @@ rt::ClipRef CodeDomain::load(const Movie& movie, const std::string& file) {
     // Each movie is a folder of its own, so that its names clash with no other's.
     rt::Library& library = rt::Runtime::Get().GetLibrary();
     const std::string folder = std::filesystem::path(file).lexically_normal().relative_path();
-    if (m_loadedFiles.insert(folder).second) library.AddClips(folder + "/clips", movie.clips);
-    rt::ClipRef root = library.Make(folder + "/" + movie.root);
+    const std::string rootName = folder + "/" + movie.root;
+    if (std::ranges::count(library.Names(), rootName) == 0) library.AddClips(folder + "/clips", movie.clips);
+    rt::ClipRef root = library.Make(rootName);
     m_provided.insert(movie.classes.begin(), movie.classes.end());
     return root;
 }

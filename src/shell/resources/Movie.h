@@ -34,7 +34,6 @@ public:
 private:
     std::map<std::string, std::function<rt::ClipRef()>> m_compiled;
     std::set<std::string> m_provided;
-    std::set<std::string> m_loadedFiles;
 };
 
 }  // namespace shell
