@@ -11,6 +11,13 @@ using nlohmann::json;
 namespace shell {
 namespace {
 
+/// Null or discarded for a malformed text. Thousands of brackets would take a frame's time to read.
+json parseJson(std::string_view bytes) {
+    constexpr std::ptrdiff_t kMaxContainers = 500;
+    if (std::ranges::count(bytes, '[') + std::ranges::count(bytes, '{') > kMaxContainers) return nullptr;
+    return json::parse(bytes, nullptr, false);
+}
+
 std::string textOf(const json& object, const char* key) {
     const auto field = object.find(key);
     return field != object.end() && field->is_string() ? field->get<std::string>() : "";
@@ -32,7 +39,7 @@ bool hasControlCharacter(std::string_view text) {
 }  // namespace
 
 std::optional<AdReply> parseAdReply(std::string_view bytes) {
-    const json root = json::parse(bytes, nullptr, false);
+    const json root = parseJson(bytes);
     const auto errorCode = integerOf(root, "errorCode");
     if (!errorCode) return std::nullopt;
 
@@ -53,7 +60,7 @@ std::optional<AdReply> parseAdReply(std::string_view bytes) {
 }
 
 std::optional<PromotionReply> parsePromotionReply(std::string_view bytes) {
-    const json root = json::parse(bytes, nullptr, false);
+    const json root = parseJson(bytes);
     const auto errorCode = integerOf(root, "errorCode");
     if (!errorCode) return std::nullopt;
     if (*errorCode != 0) return PromotionReply{.errorCode = *errorCode};
