@@ -1,3 +1,4 @@
+#include "runtime/system/Decoding.h"
 #include "shell/ShellTest.h"
 #include "shell/resources/CallLater.h"
 #include "shell/resources/ResManager.h"
@@ -79,6 +80,16 @@ TEST_F(ResourcesTest, LaterCallsRunInOrderWithThoseTheyQueue) {
     EXPECT_THAT(heard, IsEmpty());
     tick();
     EXPECT_THAT(heard, ElementsAre("a", "b", "c"));
+}
+
+TEST(DecodePicture, BoundsAGifsFrameAndNotOnlyItsCanvas) {
+    using namespace std::string_literals;
+    const auto gif = [](const std::string& frameSize) {
+        const std::string canvas = "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0"s, control = "!\xf9\4\0\0\0\0\0"s;
+        return canvas + control + ",\0\0\0\0"s + frameSize + "\0\2\2\x44\1\0;"s;
+    };
+    EXPECT_THAT(rt::DecodePicture(gif("\1\0\1\0"s)).value().data, ElementsAre(0xffff0000));
+    EXPECT_FALSE(rt::DecodePicture(gif("\1\x20\1\x20")));
 }
 
 }  // namespace shell

@@ -18,6 +18,20 @@ bool IsTooLarge(int width, int height) {
     return width > kMaxPictureSide || height > kMaxPictureSide || long{width} * height > kMaxPicturePixels;
 }
 
+/// A GIF's frame may be far larger than its canvas, which is all that the decoder reports.
+bool HasSoundFirstFrame(std::string_view gif) {
+    constexpr std::size_t kFlagsAt = 10, kHeaderBytes = 13;
+    const auto byte = [&](std::size_t at) { return at < gif.size() ? static_cast<unsigned char>(gif[at]) : 0; };
+    const auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
+    const int paletteBytes = byte(kFlagsAt) & 0x80 ? 6 << (byte(kFlagsAt) & 7) : 0;
+    std::size_t at = kHeaderBytes + paletteBytes;
+    // An extension is a "!", a label, and counted blocks up to an empty one.
+    for (; byte(at) == '!'; ++at) {
+        for (at += 2; byte(at) != 0;) at += 1 + byte(at);
+    }
+    return byte(at) == ',' && !IsTooLarge(word(at + 5), word(at + 7));
+}
+
 /// A size of nothing makes the decoder give up before it allocates.
 void RefuseIfTooLarge(GdkPixbufLoader* loader, int width, int height, gpointer) {
     if (IsTooLarge(width, height)) gdk_pixbuf_loader_set_size(loader, 0, 0);
@@ -40,6 +54,7 @@ Pixels ToPixels(const GdkPixbuf* picture) {
 }  // namespace
 
 std::optional<Pixels> DecodePicture(std::string_view bytes) {
+    if (bytes.starts_with("GIF") && !HasSoundFirstFrame(bytes)) return std::nullopt;
     const char* format = FormatOf(bytes);
     const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
         format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr, g_object_unref);
