@@ -21,7 +21,9 @@ option(RUMBLY_SANITIZE "Build with the address and undefined-behaviour sanitizer
 if(RUMBLY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -rdynamic)
+    add_library(leak_checker OBJECT cmake/LeakChecker.cpp)
+    link_libraries(leak_checker)
 endif()
 
 # The sources below the current folder's sub-folder.

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "desktop/DesktopDevice.h"
 #include "desktop/Folders.h"
 #include "desktop/Speaker.h"
 #include "desktop/Window.h"
@@ -14,7 +15,8 @@ int main() {
                              .clock = desktop::Now});
         desktop::Window window(runtime, app::kTitle);
         const desktop::Speaker speaker(runtime.GetAudio());
-        const app::App app(runtime);
+        desktop::DesktopDevice device(app::kName, [&]() -> rt::Renderer& { return window.GetSurface().GetRenderer(); });
+        const app::App app(runtime, device);
         return window.Run();
     } catch (const std::exception& error) {
         rt::Log(std::string(app::kName) + ": " + error.what());

@@ -1,17 +1,19 @@
 #include "app/App.h"
 
 #include "game/frame/Preloader.h"
+#include "shell/api/Globals.h"
+#include "shell/entry/GTMain.h"
 
 namespace app {
 
-void RegisterClasses(rt::Library& library) { game::RegisterClasses(library); }
-
-App::App(rt::Runtime& runtime) {
-    RegisterClasses(runtime.GetLibrary());
-    m_game = game::Preloader::Create({});
-    runtime.GetStage().AddChild(m_game);
+void RegisterClasses(rt::Library& library) {
+    game::RegisterClasses(library);
+    shell::registerClasses(library);
 }
 
-App::~App() { m_game->RemoveFromParent(); }
+App::App(rt::Runtime& runtime, rt::Device& device, shell::BuildSettings build) : m_shell(device, std::move(build)) {
+    RegisterClasses(runtime.GetLibrary());
+    shell::kelsdk_GTMain::launch([] { return game::Preloader::Create({.sdk_manage = shell::sdk_manage}); });
+}
 
 }  // namespace app

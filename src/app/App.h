@@ -1,12 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "runtime/Runtime.h"
-
-namespace game {
-class Preloader;
-}
+#include "shell/Context.h"
 
 namespace app {
 
@@ -17,14 +12,14 @@ constexpr const char* kContentVariable = "RUMBLY_APP_DIR";
 /// Lets the library make the classes that the content places.
 void RegisterClasses(rt::Library& library);
 
-/// The whole program on a runtime's stage. This is the one place where the game and its host meet.
+/// The whole program on a runtime's stage: the shell's intro, and then the game inside the shell. This is the one
+/// place where the two meet.
 class App {
 public:
-    explicit App(rt::Runtime& runtime);
-    ~App();
+    App(rt::Runtime& runtime, rt::Device& device, shell::BuildSettings build = shell::BuildSettings::ofThisBuild());
 
 private:
-    std::shared_ptr<game::Preloader> m_game;
+    shell::Context m_shell;
 };
 
 }  // namespace app

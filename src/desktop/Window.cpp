@@ -40,6 +40,19 @@ int KeyCode(const SDL_Keysym& key) {
     return isLetterKey && key.sym > 127 ? 'A' + key.scancode - SDL_SCANCODE_A : 0;
 }
 
+/// Tells the stage of an error that nothing caught, and lets it through unless a listener has dealt with it.
+template <class Work>
+void Guarded(rt::Stage& stage, const Work& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        rt::Event event(rt::event::kUncaughtError);
+        event.text = error.what();
+        stage.Dispatch(event);
+        if (!event.defaultPrevented) throw;
+    }
+}
+
 }  // namespace
 
 double Now() {
@@ -66,9 +79,9 @@ int Window::Run() {
     pacer.TakeDue(Now());
     while (!m_runtime.ExitCode()) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pacer.MillisecondsToNext(Now())));
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) Guarded(m_stage, [&] { Handle(event); });
         const int ticks = pacer.TakeDue(Now());
-        for (int i = 0; i < ticks; ++i) m_runtime.Tick();
+        for (int i = 0; i < ticks; ++i) Guarded(m_stage, [&] { m_runtime.Tick(); });
         if (ticks > 0) Draw();
     }
     return *m_runtime.ExitCode();

@@ -43,6 +43,7 @@ public:
     void Retire(std::shared_ptr<void> object) { m_retired.push_back(std::move(object)); }
 
     void RequestExit(int code) { m_exitCode = code; }
+    void CancelExit() { m_exitCode.reset(); }
     std::optional<int> ExitCode() const { return m_exitCode; }
 
     Stage& GetStage() { return *m_stage; }

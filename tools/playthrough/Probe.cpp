@@ -85,6 +85,7 @@ std::string EvaluateOfGame(const std::string& name) {
     LevelManager* levels = Game::GetLevelManager();
     if (name == "screen")
         return levels && GUIManager::GetCurrentClip() ? GUIManager::GetCurrentClip()->SymbolName() : "none";
+    if (name == "quit") return Text(rt::Runtime::Get().ExitCode().has_value());
     if (!levels) return kMissing;
     const int position = LevelManager::GetCorrectLevelIndex();
     if (name == "result") {

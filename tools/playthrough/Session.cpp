@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Probe.h"
+#include "Script.h"
 #include "desktop/Folders.h"
 #include "desktop/Window.h"
 #include "game/frame/GameCamera.h"
@@ -55,12 +56,18 @@ Session::~Session() = default;
 
 void Session::Launch() {
     m_app.reset();
-    Act([this] { m_app = std::make_unique<app::App>(m_runtime); });
+    m_runtime.CancelExit();
+    // With no servers, whatever the build names.
+    Act([this] { m_app = std::make_unique<app::App>(m_runtime, m_device, shell::BuildSettings()); });
 }
 
 void Session::Act(const std::function<void()>& action) { m_actMs += Time(action); }
 
 void Session::RunFrame() {
+    if (const auto code = m_runtime.ExitCode()) {
+        if (*code != 0) throw Failure(fmt::format("the app ended with exit code {}", *code));
+        return;
+    }
     const double updateMs = std::exchange(m_actMs, 0) + Time([this] { m_runtime.Tick(); });
     if (m_mixer) {
         std::array<float, 2 * rt::kSampleRate / rt::Runtime::kTicksPerSecond> samples;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "desktop/StageDevice.h"
 #include "runtime/render/Surface.h"
 #include "runtime/system/Files.h"
 
@@ -49,6 +50,7 @@ private:
     rt::TemporaryFolder m_scratch;
     rt::Runtime m_runtime;
     std::unique_ptr<rt::Surface> m_surface;
+    desktop::StageDevice m_device{[this]() -> rt::Renderer& { return GetRenderer(); }};
     std::unique_ptr<app::App> m_app;
 
     std::shared_ptr<rt::Mixer> m_mixer;

@@ -31,12 +31,14 @@ constexpr std::string_view kTouchMove = "touchMove";
 constexpr std::string_view kTouchEnd = "touchEnd";
 constexpr std::string_view kKeyDown = "keyDown";
 constexpr std::string_view kKeyUp = "keyUp";
+/// On the stage, with the message as its text. The program ends unless the default is prevented.
+constexpr std::string_view kUncaughtError = "uncaughtError";
 }  // namespace event
 
 /// Letters and digits have the code of their capital in ASCII.
 namespace key {
 constexpr int kEnter = 13, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kF1 = 112, kF2 = 113;
-constexpr int kBack = 0x1000;
+constexpr int kBack = 0x1000016;
 }  // namespace key
 
 struct Event {
@@ -51,7 +53,9 @@ struct Event {
     bool bubbles;
     ClipRef target;  ///< The clip that the event was sent to, if it was a clip.
     Vec2 stagePoint;
+    std::string text;
     int keyCode = 0;
+    int charCode = 0;
     int touchId = 0;
     bool stopped = false;
     bool stoppedAtOnce = false;

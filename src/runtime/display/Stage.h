@@ -44,6 +44,9 @@ public:
     /// False when a listener prevented the default.
     bool Key(int keyCode, bool down);
 
+    ClipRef Focus() const { return m_focus.lock(); }
+    void SetFocus(const ClipRef& clip) { m_focus = clip; }
+
     Vec2 Pointer() const { return m_pointer; }
     /// What a press at the point would reach; the stage itself where there is nothing.
     ClipRef HitTest(Vec2 point);
@@ -69,6 +72,7 @@ private:
     std::optional<int> m_pointerFinger;
     std::weak_ptr<Clip> m_hovered;
     std::weak_ptr<Clip> m_pressed;
+    std::weak_ptr<Clip> m_focus;
 
     std::weak_ptr<Clip> m_dragged;
     Vec2 m_dragOffset;
