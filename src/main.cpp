@@ -14,6 +14,7 @@ int main() {
                              .seed = std::random_device()(),
                              .clock = desktop::Now});
         desktop::Window window(runtime, app::kTitle);
+        window.SetIcon(*rt::MakeClip("appIcon"));
         const desktop::Speaker speaker(runtime.GetAudio());
         desktop::DesktopDevice device(app::kName, [&]() -> rt::Renderer& { return window.GetSurface().GetRenderer(); });
         const app::App app(runtime, device);

@@ -74,6 +74,16 @@ Window::Window(rt::Runtime& runtime, const std::string& title)
 
 Window::~Window() { SDL_FreeCursor(m_hand); }
 
+void Window::SetIcon(const rt::Clip& icon) {
+    constexpr int kSide = 128;
+    rt::Pixels pixels = m_surface->GetRenderer().Snapshot(icon, rt::Matrix::Translation({kSide / 2.0, kSide / 2.0}),
+                                                          kSide, kSide, {0, 0, 0, 0});
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(m_surface->Window(), image);
+    SDL_FreeSurface(image);
+}
+
 int Window::Run() {
     FramePacer pacer(rt::Runtime::kTicksPerSecond);
     pacer.TakeDue(Now());

@@ -19,6 +19,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The clip is drawn around its origin, 128 units across.
+    void SetIcon(const rt::Clip& icon);
     rt::Surface& GetSurface() { return *m_surface; }
 
     /// Runs until the window is closed or the runtime is asked to exit. Returns the exit code.

@@ -64,6 +64,8 @@ TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
         if (writer == 0) {
             for (int value = before + 1;; ++value) Save(value);
         }
+        // Every other kill comes only once the writer is in full swing.
+        while (round % 2 == 1 && Load() == before) usleep(100);
         usleep(200 + round * 37);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
