@@ -9,6 +9,11 @@ constexpr int kEllipseCorners = 48;
 }  // namespace
 
 void Bitmap::Paint(Pixels& pixels, const Matrix& toPixels) const {
+    if (toPixels.a == 1 && toPixels.d == 1 && toPixels.tx == std::round(toPixels.tx) &&
+        toPixels.ty == std::round(toPixels.ty)) {
+        return pixels.CopyFrom(m_pixels, {0, 0, Width(), Height()}, static_cast<int>(toPixels.tx),
+                               static_cast<int>(toPixels.ty));
+    }
     Pixels copy = m_pixels;
     const Canvas source(copy, {});
     const Canvas canvas(pixels, toPixels);

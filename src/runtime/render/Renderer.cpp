@@ -39,8 +39,8 @@ struct Command {
 
     Kind kind;
     Inherited state;
-    const Raster* raster = nullptr;
-    std::size_t firstPatch = 0;  ///< What is to be seen of the raster, in the frame's list of patches.
+    const Tile* tile = nullptr;
+    std::size_t firstPatch = 0;  ///< What is to be seen of the tile, in the frame's list of patches.
     std::size_t endPatch = 0;
 };
 
@@ -67,15 +67,16 @@ public:
             throw std::runtime_error("The graphics driver cannot blend pictures");
     }
 
-    void Draw(const Clip& root, const Matrix& toScreen, Vec2 size, Quality quality, Color background) {
+    void Draw(const Clip& root, const Matrix& toScreen, Vec2 size, Quality quality, Color background, bool patient) {
         if (size != m_size) m_layers.clear();
         m_size = size;
         m_quality = quality;
         m_stageToScreen = toScreen * root.StageMatrix().Inverse();
-        m_cache.BeginFrame(size, quality);
+        m_cache.BeginFrame(size, quality, patient);
+        m_looksAhead = !patient && ++m_frame % TextureCache::kLeaseFrames == 0;
         m_commands.clear();
         CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
-        m_cache.PaintPending();
+        m_cache.PaintNeeded();
         FindVisiblePatches();
 
         m_screen = SDL_GetRenderTarget(m_device);
@@ -101,13 +102,18 @@ public:
 
 private:
     void Collect(const Clip& clip, Inherited state) {
-        if (!clip.Visible() || clip.IsMask()) return;
+        if (clip.IsMask() || (!clip.Visible() && !m_looksAhead)) return;
         state.tint = {state.tint.r * clip.Drawn(Property::Red), state.tint.g * clip.Drawn(Property::Green),
                       state.tint.b * clip.Drawn(Property::Blue),
                       state.tint.a * std::clamp(clip.Drawn(Property::Alpha), 0.0, 1.0)};
         state.light += clip.Drawn(Property::Light);
         state.toScreen = state.toScreen * clip.LocalMatrix();
-        if (state.tint.a < 0.004 || !state.toScreen.IsInvertible()) return;
+        if (!state.toScreen.IsInvertible()) return;
+        if (!clip.Visible() || state.tint.a < 0.004) {
+            state.scissor = {};
+            if (m_looksAhead) CollectContent(clip, state);
+            return;
+        }
         if (clip.ClipRect()) state.scissor = state.scissor.Intersected(state.toScreen.Apply(*clip.ClipRect()));
         if (!clip.Mask()) return CollectContent(clip, state);
 
@@ -143,10 +149,15 @@ private:
             if (inSight) m_commands.push_back({Command::Kind::Fill, state});
             return;
         }
-        // What is out of sight is painted all the same, so that a moving camera finds it ready.
-        const Raster* raster = m_cache.Request(picture, state.toScreen);
-        state.toScreen = state.toScreen * raster->toPixels.Inverse();
-        if (inSight) m_commands.push_back({Command::Kind::Picture, state, raster});
+        // What is out of sight is asked for all the same, so that it is ready when it comes into view.
+        if (!inSight && !picture->PaintsAnywhere()) return;
+        const Matrix toScreen = state.toScreen;
+        for (Tile& tile : m_cache.Request(picture, toScreen)) {
+            state.toScreen = toScreen * tile.toPixels.Inverse();
+            if (state.toScreen.Apply(Rect(0, 0, tile.width, tile.height)).Intersected(state.scissor).Empty()) continue;
+            m_cache.Need(tile);
+            m_commands.push_back({Command::Kind::Picture, state, &tile});
+        }
     }
 
     /// From the top down. Without a graphics card, every pixel not drawn is time saved.
@@ -157,16 +168,16 @@ private:
         for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
             if (command->kind == Command::Kind::ApplyMask) layers += 2;
             if (command->kind == Command::Kind::BeginLayer) --layers;
-            if (!command->raster) continue;
+            if (!command->tile) continue;
 
             const Inherited& state = command->state;
-            const auto onScreen = [&](const Raster::Patch& patch) {
+            const auto onScreen = [&](const Patch& patch) {
                 return state.toScreen.Apply(ToRect(patch.pixels)).Intersected(state.scissor);
             };
             command->firstPatch = m_patches.size();
-            for (const Raster::Patch& patch : command->raster->patches) {
+            for (const Patch& patch : command->tile->patches) {
                 if (m_coverage.Hides(onScreen(patch))) continue;
-                Raster::Patch* run = m_patches.size() > command->firstPatch ? &m_patches.back() : nullptr;
+                Patch* run = m_patches.size() > command->firstPatch ? &m_patches.back() : nullptr;
                 if (run && run->opaque == patch.opaque && run->pixels.y == patch.pixels.y &&
                     run->pixels.x + run->pixels.width == patch.pixels.x) {
                     run->pixels.width += patch.pixels.width;
@@ -176,13 +187,13 @@ private:
             }
             command->endPatch = m_patches.size();
             if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned()) continue;
-            for (const Raster::Patch& patch : PatchesOf(*command)) {
+            for (const Patch& patch : PatchesOf(*command)) {
                 if (patch.opaque) m_coverage.Add(onScreen(patch));
             }
         }
     }
 
-    std::span<const Raster::Patch> PatchesOf(const Command& command) const {
+    std::span<const Patch> PatchesOf(const Command& command) const {
         return std::span(m_patches).subspan(command.firstPatch, command.endPatch - command.firstPatch);
     }
 
@@ -196,28 +207,28 @@ private:
         }
         if (SDL_RectEmpty(&scissor)) return;
         SDL_RenderSetClipRect(m_device, &scissor);
-        if (command.raster) return DrawRaster(*command.raster, PatchesOf(command), state);
+        if (command.tile) return DrawTile(*command.tile, PatchesOf(command), state);
         AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a));
         Flush(nullptr, BlendOver());
     }
 
-    void DrawRaster(const Raster& raster, std::span<const Raster::Patch> patches, const Inherited& state) {
-        if (!raster.texture || patches.empty()) return;
+    void DrawTile(const Tile& tile, std::span<const Patch> patches, const Inherited& state) {
+        if (!tile.texture || patches.empty()) return;
         const Matrix& m = state.toScreen;
         const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
         const bool pixelForPixel = m.IsAxisAligned() && std::abs(std::abs(m.a * m.d) - 1) < 1e-5 && isWhole(m.a) &&
                                    isWhole(m.tx) && isWhole(m.ty);
-        SDL_SetTextureScaleMode(raster.texture.get(), pixelForPixel || m_quality == Quality::Low ? SDL_ScaleModeNearest
-                                                                                                 : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(tile.texture.get(), pixelForPixel || m_quality == Quality::Low ? SDL_ScaleModeNearest
+                                                                                               : SDL_ScaleModeLinear);
 
         const auto draw = [&](SDL_Color color, SDL_BlendMode blend, auto isWanted) {
-            for (const Raster::Patch& patch : patches) {
-                if (isWanted(patch)) AddQuad(m, ToRect(patch.pixels), Vec2(raster.width, raster.height), color);
+            for (const Patch& patch : patches) {
+                if (isWanted(patch)) AddQuad(m, ToRect(patch.pixels), Vec2(tile.width, tile.height), color);
             }
-            Flush(raster.texture.get(), blend);
+            Flush(tile.texture.get(), blend);
         };
         const SDL_Color color = Premultiplied(state.tint, state.tint.a);
-        const auto hides = [&](const Raster::Patch& patch) { return patch.opaque && color.a == 255; };
+        const auto hides = [&](const Patch& patch) { return patch.opaque && color.a == 255; };
         draw(color, SDL_BLENDMODE_NONE, hides);
         draw(color, BlendOver(), std::not_fn(hides));
         // With no alpha of its own, a second copy only adds its colours.
@@ -268,10 +279,12 @@ private:
     Vec2 m_size;
     Quality m_quality = Quality::High;
     Matrix m_stageToScreen;
+    long m_frame = 0;
+    bool m_looksAhead = false;  ///< Now and then, hidden clips are gone through too, to have their pictures ready.
     int m_insideMasks = 0;
     std::vector<Command> m_commands;
     Coverage m_coverage;
-    std::vector<Raster::Patch> m_patches;
+    std::vector<Patch> m_patches;
     std::vector<SDL_Vertex> m_vertices;
     SDL_Texture* m_screen = nullptr;
     std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.
@@ -282,7 +295,7 @@ Renderer::Renderer(SDL_Renderer* device) : m_implementation(std::make_unique<Imp
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Stage& stage) {
-    m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {});
+    m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {}, false);
 }
 
 Pixels Renderer::Snapshot(const Clip& root, const Matrix& toPixels, int width, int height, Color background) {
@@ -291,7 +304,7 @@ Pixels Renderer::Snapshot(const Clip& root, const Matrix& toPixels, int width, i
     SDL_SetRenderTarget(device, target.get());
     // Twice: only a scale seen in two frames running counts as having come to rest.
     for (int pass = 0; pass < 2; ++pass)
-        m_implementation->Draw(root, toPixels, Vec2(width, height), Quality::High, background);
+        m_implementation->Draw(root, toPixels, Vec2(width, height), Quality::High, background, true);
     Pixels pixels(width, height);
     SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), width * 4);
     SDL_SetRenderTarget(device, nullptr);

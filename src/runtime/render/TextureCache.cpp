@@ -1,179 +1,173 @@
 #include "runtime/render/TextureCache.h"
 
+#include <utility>
+
 #include "runtime/system/Parallel.h"
 
 namespace rt {
 namespace {
 
 constexpr double kLargeArea = 220 * 220;  ///< Screen pixels.
-constexpr int kPatchSide = 16;
-constexpr int kLeastPatchedArea = 100 * 100;
-/// The budget, in screenfuls of pixels. What the current frame shows is kept whatever its size.
-constexpr double kBudgetScreens = 14;
+constexpr double kTileSide = 440;
+constexpr double kMaxRasterSide = 16384;
+/// The budget, in screenfuls of pixels. What is still being asked for is kept whatever its size.
+constexpr double kBudgetScreens = 8;
+constexpr int kEarlyUploadPixelsPerFrame = 150'000;
+/// Filtering shrinks cleanly by little more than two.
+constexpr double kMostOversize = 2.3;
 
-std::size_t BytesOf(const Raster& raster) { return static_cast<std::size_t>(raster.width) * raster.height * 4; }
-
-std::vector<Raster::Patch> FindPatches(const Pixels& pixels) {
-    if (pixels.width * pixels.height < kLeastPatchedArea) return {{{0, 0, pixels.width, pixels.height}, false}};
-    std::vector<Raster::Patch> patches;
-    for (int y = 0; y < pixels.height; y += kPatchSide) {
-        for (int x = 0; x < pixels.width; x += kPatchSide) {
-            const PixelRect cell{x, y, std::min(kPatchSide, pixels.width - x), std::min(kPatchSide, pixels.height - y)};
-            // Filtering reads one pixel beyond the cell.
-            std::uint32_t any = 0, all = ~0U;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + cell.height, pixels.height - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + cell.width, pixels.width - 1); ++column) {
-                    any |= pixels.At(column, row);
-                    all &= pixels.At(column, row);
-                }
-            }
-            if (any != 0) patches.push_back({cell, all >> 24 == 255});
-        }
-    }
-    return patches;
+double Fraction(double at, double direction) {
+    const double along = direction < 0 ? -at : at;
+    return along - std::floor(along);
 }
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
-        m_maxSide = std::min(info.max_texture_width, 8192);
+std::size_t TextureCache::Raster::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Tile& tile : tiles) bytes += tile.job || tile.texture ? 4 * tile.width * tile.height : 0;
+    return bytes;
 }
 
-void TextureCache::BeginFrame(Vec2 screenSize, Quality quality) {
-    if (screenSize != m_screenSize) {
-        m_rasters.clear();
-        m_bytes = 0;
-    }
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [picture, raster] : m_rasters) bytes += raster.Bytes();
+    return bytes;
+}
+
+void TextureCache::BeginFrame(Vec2 screenSize, Quality quality, bool patient) {
+    if (screenSize != m_screenSize) m_rasters.clear();
     m_screenSize = screenSize;
     m_quality = quality;
-    m_largeBefore = std::move(m_largeNow);
-    m_largeNow.clear();
+    m_patient = patient;
+    m_largeBefore = std::exchange(m_largeNow, {});
+    m_needed.clear();
     ++m_frame;
     // A new picture may lie at a dead one's address.
-    std::erase_if(m_rasters, [&](const auto& entry) {
-        const bool dead = entry.second.picture.expired();
-        if (dead) m_bytes -= BytesOf(entry.second);
-        return dead;
-    });
+    std::erase_if(m_rasters, [](const auto& entry) { return entry.second.picture.expired(); });
 }
 
-const Raster* TextureCache::Request(const PictureRef& picture, const Matrix& toScreen) {
+std::span<Tile> TextureCache::Request(const PictureRef& picture, const Matrix& toScreen) {
     const Rect bounds = picture->Bounds();
-    const double limit = m_maxSide - 4;
-    const Vec2 scale{std::clamp(std::hypot(toScreen.a, toScreen.b), 1e-3, limit / bounds.width),
-                     std::clamp(std::hypot(toScreen.c, toScreen.d), 1e-3, limit / bounds.height)};
-    const bool large = bounds.width * scale.x * bounds.height * scale.y > kLargeArea ||
-                       2 * std::max(bounds.width * scale.x, bounds.height * scale.y) > limit;
+    const Vec2 scale{std::min(std::max(std::hypot(toScreen.a, toScreen.b), 1e-3), kMaxRasterSide / bounds.width),
+                     std::min(std::max(std::hypot(toScreen.c, toScreen.d), 1e-3), kMaxRasterSide / bounds.height)};
+    const bool large = bounds.width * scale.x * bounds.height * scale.y > kLargeArea;
     const auto* bitmap = dynamic_cast<const Bitmap*>(picture.get());
     Raster& raster = bitmap  ? RequestBitmap(picture, *bitmap)
                      : large ? RequestLarge(picture, scale, toScreen)
                              : RequestSmall(picture, scale);
     raster.lastUsed = m_frame;
-    return &raster;
+    return raster.tiles;
 }
 
-Raster& TextureCache::RequestBitmap(const PictureRef& picture, const Bitmap& bitmap) {
+TextureCache::Raster& TextureCache::RequestBitmap(const PictureRef& picture, const Bitmap& bitmap) {
     Raster* raster = FindWithin(bitmap, {1, 1}, 1, 1);
-    if (!raster) {
-        raster =
-            &m_rasters.emplace(&bitmap, Raster{.picture = picture, .width = bitmap.Width(), .height = bitmap.Height()})
-                 ->second;
-        m_bytes += BytesOf(*raster);
-    }
-    if (!raster->texture || raster->version != bitmap.Version()) {
-        raster->version = bitmap.Version();
-        raster->patches = FindPatches(bitmap.GetPixels());
-        Upload(*raster, bitmap.GetPixels());
+    if (!raster) raster = &Add(picture, {1, 1}, {});
+    if (std::exchange(raster->version, bitmap.Version()) != bitmap.Version()) {
+        for (Tile& tile : raster->tiles)
+            tile.job = std::make_shared<PaintJob>(picture, tile.toPixels, tile.width, tile.height);
     }
     return *raster;
 }
 
-Raster& TextureCache::RequestSmall(const PictureRef& picture, Vec2 scale) {
-    // Filtering shrinks cleanly by up to two, so one raster serves a range of scales. Something squashed flat for
-    // a moment makes do with the raster that it has.
+TextureCache::Raster& TextureCache::RequestSmall(const PictureRef& picture, Vec2 scale) {
+    // One raster serves a range of scales, and something squashed flat for a moment needs none of its own.
     const double longer = std::max(scale.x, scale.y);
     scale = {std::max(scale.x, longer / 8), std::max(scale.y, longer / 8)};
     const bool fine = m_quality == Quality::High;
-    if (Raster* raster = FindWithin(*picture, scale, fine ? 1.15 : 0.9, 2.3)) return *raster;
-    return Add(picture, scale * (fine ? 2 : 1.3), {});
+    Raster* wanted = FindWithin(*picture, scale, fine ? 1.15 : 0.9, kMostOversize);
+    if (!wanted) wanted = &Add(picture, scale * (fine ? 2 : 1.3), {});
+    if (wanted->IsReady() || m_patient || !picture->PaintsAnywhere()) return *wanted;
+    wanted->lastUsed = m_frame;
+    Raster* passable = FindWithin(*picture, scale, 0.5, 8);
+    return passable->IsReady() ? *passable : *wanted;
 }
 
-Raster& TextureCache::RequestLarge(const PictureRef& picture, Vec2 scale, const Matrix& toScreen) {
+TextureCache::Raster& TextureCache::RequestLarge(const PictureRef& picture, Vec2 scale, const Matrix& toScreen) {
     const Sighting sighting{picture.get(), scale.x, scale.y};
     m_largeNow.insert(sighting);
-    if (Raster* exact = FindWithin(*picture, scale, 1 - 1e-6, 1 + 1e-6)) return *exact;
-    if (!m_largeBefore.contains(sighting)) {
-        if (Raster* near = FindWithin(*picture, scale, 0.75, 2.3)) return *near;
-    }
-    const auto fraction = [](double at, double direction) {
-        return (direction < 0 ? -at : at) - std::floor(direction < 0 ? -at : at);
-    };
-    return Add(picture, scale, {fraction(toScreen.tx, toScreen.a), fraction(toScreen.ty, toScreen.d)});
+    Raster* wanted = FindWithin(*picture, scale, 1 - 1e-6, 1 + 1e-6);
+    if (!wanted && !m_largeBefore.contains(sighting)) wanted = FindWithin(*picture, scale, 0.75, kMostOversize);
+    if (!wanted) wanted = &Add(picture, scale, {Fraction(toScreen.tx, toScreen.a), Fraction(toScreen.ty, toScreen.d)});
+    if (wanted->IsReady() || m_patient || !picture->PaintsAnywhere()) return *wanted;
+    wanted->lastUsed = m_frame;
+    Raster* passable = FindWithin(*picture, scale, 0.4, 4);
+    return passable->IsReady() ? *passable : *wanted;
 }
 
-Raster* TextureCache::FindWithin(const Picture& picture, Vec2 scale, double lowest, double highest) {
+TextureCache::Raster* TextureCache::FindWithin(const Picture& picture, Vec2 scale, double lowest, double highest) {
     const auto fits = [&](double ratio) { return ratio >= lowest && ratio <= highest; };
+    Raster* found = nullptr;
     for (auto [entry, end] = m_rasters.equal_range(&picture); entry != end; ++entry) {
-        const Matrix& has = entry->second.toPixels;
-        if (fits(has.a / scale.x) && fits(has.d / scale.y)) return &entry->second;
+        Raster& raster = entry->second;
+        if (!fits(raster.scale.x / scale.x) || !fits(raster.scale.y / scale.y)) continue;
+        if (raster.IsReady()) return &raster;
+        found = &raster;
     }
-    return nullptr;
+    return found;
 }
 
-Raster& TextureCache::Add(const PictureRef& picture, Vec2 scale, Vec2 phase) {
+TextureCache::Raster& TextureCache::Add(const PictureRef& picture, Vec2 scale, Vec2 phase) {
     // A clear pixel all round lets the edges fade instead of being cut.
-    const Rect area = Matrix{scale.x, 0, 0, scale.y, phase.x, phase.y}.Apply(picture->Bounds());
-    const Vec2 corner{std::floor(area.x) - 1, std::floor(area.y) - 1};
-    Raster& raster =
-        m_rasters
-            .emplace(picture.get(), Raster{.picture = picture,
-                                           .toPixels = {scale.x, 0, 0, scale.y, phase.x - corner.x, phase.y - corner.y},
-                                           .width = static_cast<int>(std::ceil(area.Right() - corner.x)) + 1,
-                                           .height = static_cast<int>(std::ceil(area.Bottom() - corner.y)) + 1})
-            ->second;
-    m_bytes += BytesOf(raster);
-    m_pending.push_back(&raster);
+    const Matrix toGrid{scale.x, 0, 0, scale.y, phase.x, phase.y};
+    const Rect area = toGrid.Apply(picture->Bounds()).Grown(1);
+    const auto cuts = [](double from, double to) {
+        const int first = static_cast<int>(std::floor(from)), length = static_cast<int>(std::ceil(to)) - first;
+        const int count = static_cast<int>(std::ceil(length / kTileSide));
+        std::vector<int> edges;
+        for (int i = 0; i <= count; ++i) edges.push_back(first + length * i / count);
+        return edges;
+    };
+    const std::vector<int> columns = cuts(area.x, area.Right()), rows = cuts(area.y, area.Bottom());
+
+    Raster& raster = m_rasters.emplace(picture.get(), Raster{.picture = picture, .scale = scale})->second;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        for (std::size_t column = 1; column < columns.size(); ++column) {
+            Tile& tile = raster.tiles.emplace_back();
+            tile.toPixels = Matrix::Translation(Vec2(1 - columns[column - 1], 1 - rows[row - 1])) * toGrid;
+            tile.width = columns[column] - columns[column - 1] + 2;
+            tile.height = rows[row] - rows[row - 1] + 2;
+            tile.job = std::make_shared<PaintJob>(picture, tile.toPixels, tile.width, tile.height);
+            if (tile.job->RunsAnywhere()) m_newJobs.push_back(tile.job);
+        }
+    }
     return raster;
 }
 
-void TextureCache::PaintPending() {
-    if (m_pending.empty()) return;
-    // Largest first, so that the threads finish together.
-    std::ranges::sort(m_pending, std::greater(), [](const Raster* raster) { return BytesOf(*raster); });
-    std::vector<Pixels> painted(m_pending.size());
-    const auto paint = [&](std::size_t i, bool anywhere) {
-        Raster& raster = *m_pending[i];
-        const PictureRef picture = raster.picture.lock();
-        if (picture->PaintsAnywhere() != anywhere) return;
-        painted[i] = Pixels(raster.width, raster.height);
-        picture->Paint(painted[i], raster.toPixels);
-        raster.patches = FindPatches(painted[i]);
-    };
-    ParallelFor(m_pending.size(), [&](std::size_t i) { paint(i, true); });
-    for (std::size_t i = 0; i < m_pending.size(); ++i) {
-        paint(i, false);
-        Upload(*m_pending[i], painted[i]);
-        painted[i] = {};
-    }
-    m_pending.clear();
+void TextureCache::Need(Tile& tile) {
+    if (tile.job && std::ranges::count(m_needed, &tile) == 0) m_needed.push_back(&tile);
 }
 
-void TextureCache::Upload(Raster& raster, const Pixels& pixels) {
-    if (!raster.texture)
-        raster.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                               raster.width, raster.height));
-    if (raster.texture) SDL_UpdateTexture(raster.texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
+void TextureCache::PaintNeeded() {
+    std::vector<std::shared_ptr<PaintJob>> shared;
+    // Largest first, so that the threads finish together.
+    std::ranges::sort(m_needed, std::greater(), [](const Tile* tile) { return tile->width * tile->height; });
+    for (const Tile* tile : m_needed) {
+        if (tile->job->RunsAnywhere() && !tile->job->IsDone()) shared.push_back(tile->job);
+    }
+    ParallelFor(shared.size(), [&](std::size_t i) { std::exchange(shared[i], nullptr)->Run(); });
+    for (Tile* tile : m_needed) tile->Upload(m_device);
 }
 
 void TextureCache::EndFrame() {
+    for (const auto& job : std::exchange(m_newJobs, {})) {
+        if (!job.expired()) m_background.Add(job);
+    }
+    int allowance = m_needed.empty() ? kEarlyUploadPixelsPerFrame : kEarlyUploadPixelsPerFrame / 10;
+    for (auto& [picture, raster] : m_rasters) {
+        for (Tile& tile : raster.tiles) {
+            if (allowance <= 0 || !tile.job || !tile.job->IsDone()) continue;
+            allowance -= tile.width * tile.height;
+            tile.Upload(m_device);
+        }
+    }
+
     const auto budget = static_cast<std::size_t>(m_screenSize.x * m_screenSize.y * 4 * kBudgetScreens);
-    while (m_bytes > budget) {
+    for (std::size_t bytes = Bytes(); bytes > budget;) {
         const auto oldest =
             std::ranges::min_element(m_rasters, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (oldest->second.lastUsed == m_frame) break;
-        m_bytes -= BytesOf(oldest->second);
+        if (oldest->second.lastUsed >= m_frame - kLeaseFrames) break;
+        bytes -= oldest->second.Bytes();
         m_rasters.erase(oldest);
     }
 }

@@ -1,71 +1,71 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <list>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "runtime/display/Stage.h"
+#include "runtime/render/Tile.h"
 
 namespace rt {
-
-using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
-
-/// A picture painted at one scale.
-struct Raster {
-    /// A cell of the texture that has ink, row by row. Drawing only these saves most of a wide, sparse picture.
-    struct Patch {
-        PixelRect pixels;
-        bool opaque;
-    };
-
-    std::weak_ptr<const Picture> picture;
-    Matrix toPixels;
-    int width = 0;
-    int height = 0;
-    TexturePtr texture{nullptr, SDL_DestroyTexture};
-    std::vector<Patch> patches;
-    unsigned version = 0;
-    long lastUsed = 0;
-};
 
 /// Paints pictures into textures at the scale at which they are shown, and keeps them within a budget.
 ///
 /// A small picture is painted up to twice too large, so that it turns and moves with clean edges. A large one is
-/// painted for the very pixels it lands on, once its scale has come to rest.
+/// painted in tiles, for the very pixels it lands on once its scale has come to rest. What is not in sight yet is
+/// painted in the background, and so is a better version of what can be shown passably meanwhile.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    /// A picture that is asked for this often stays.
+    static constexpr int kLeaseFrames = 20;
 
-    void BeginFrame(Vec2 screenSize, Quality quality);
-    /// The raster has no texture until `PaintPending`; it stays valid until `EndFrame`.
-    const Raster* Request(const PictureRef& picture, const Matrix& toScreen);
-    void PaintPending();
+    explicit TextureCache(SDL_Renderer* device) : m_device(device) {}
+
+    /// A `patient` frame makes do with nothing.
+    void BeginFrame(Vec2 screenSize, Quality quality, bool patient);
+    /// The tiles stay valid until `EndFrame`.
+    std::span<Tile> Request(const PictureRef& picture, const Matrix& toScreen);
+    /// The tile will be ready after `PaintNeeded`.
+    void Need(Tile& tile);
+    void PaintNeeded();
     void EndFrame();
 
-    std::size_t Bytes() const { return m_bytes; }
+    std::size_t Bytes() const;
 
 private:
-    Raster& Add(const PictureRef& picture, Vec2 scale, Vec2 phase);
+    /// A picture painted at one scale.
+    struct Raster {
+        bool IsReady() const {
+            return std::ranges::all_of(tiles, [](const Tile& tile) { return !tile.job; });
+        }
+        std::size_t Bytes() const;
+
+        std::weak_ptr<const Picture> picture;
+        Vec2 scale;
+        std::vector<Tile> tiles;
+        unsigned version = 0;
+        long lastUsed = 0;
+    };
+    using Sighting = std::tuple<const Picture*, double, double>;
+
     Raster& RequestBitmap(const PictureRef& picture, const Bitmap& bitmap);
     Raster& RequestSmall(const PictureRef& picture, Vec2 scale);
     Raster& RequestLarge(const PictureRef& picture, Vec2 scale, const Matrix& toScreen);
+    /// A raster whose scale, over the wanted one, lies in the range; a ready one if there is any.
     Raster* FindWithin(const Picture& picture, Vec2 scale, double lowest, double highest);
-    void Upload(Raster& raster, const Pixels& pixels);
+    Raster& Add(const PictureRef& picture, Vec2 scale, Vec2 phase);
 
-    using Sighting = std::tuple<const Picture*, double, double>;
-
-    SDL_Renderer* m_renderer;
-    int m_maxSide = 4096;
+    SDL_Renderer* m_device;
     std::multimap<const Picture*, Raster> m_rasters;
-    std::vector<Raster*> m_pending;
+    std::vector<Tile*> m_needed;
+    std::vector<std::weak_ptr<PaintJob>> m_newJobs;
     std::set<Sighting> m_largeNow, m_largeBefore;
     Vec2 m_screenSize;
     Quality m_quality = Quality::High;
-    std::size_t m_bytes = 0;
+    bool m_patient = false;
     long m_frame = 0;
+    BackgroundPainter m_background;
 };
 
 }  // namespace rt

@@ -15,7 +15,7 @@ void ParallelFor(std::size_t count, const Work& work) {
     const auto drain = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
     };
-    const std::size_t threads = std::min<std::size_t>({count, std::thread::hardware_concurrency(), 4});
+    const std::size_t threads = std::min<std::size_t>({count, std::thread::hardware_concurrency(), 8});
     std::vector<std::future<void>> others;
     for (std::size_t i = 1; i < threads; ++i) others.push_back(std::async(std::launch::async, drain));
     drain();

@@ -58,11 +58,11 @@ TEST_F(Rendering, ArtStaysSharpAtEverySizeAndTurnedEdgesAreSmooth) {
 
 TEST_F(Rendering, TheCacheStaysWithinBounds) {
     const ClipRef clip = Show("clip main\n  wall");
-    for (int i = 0; i < 40; ++i) {
-        clip->SetScale(1.5 + i * 0.01);
+    for (int i = 0; i < 52; ++i) {
+        clip->SetScale(1.2 + std::min(i, 40) * 0.005);
         Shoot();
     }
-    EXPECT_LE(surface->GetRenderer().CachedBytes(), 14 * 800 * 600 * 4);
+    EXPECT_LE(surface->GetRenderer().CachedBytes(), 8 * 800 * 600 * 4);
 }
 
 TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
