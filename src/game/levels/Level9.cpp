@@ -148,7 +148,8 @@ void Level9::PressIsDown() {
 
 void Level9::UpdatePressBody() {
     const ClipRef press = Art("front.topPress");
-    if (press->IsPlaying()) m_pressBody->GetBody()->SetPosition(press->Child("pressBody")->LocalToStage() * Game::SCALE);
+    if (press->IsPlaying())
+        m_pressBody->GetBody()->SetPosition(press->Child("pressBody")->LocalToStage() * Game::SCALE);
 }
 
 // The fire car.

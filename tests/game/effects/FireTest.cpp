@@ -1,6 +1,5 @@
-#include "game/effects/Fire.h"
-
 #include "game/WorldFixture.h"
+#include "game/effects/Fire.h"
 
 namespace game {
 namespace {
