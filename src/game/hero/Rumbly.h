@@ -110,6 +110,7 @@ private:
     void UpdateFlip();
     void LaunchFlip();
     void EndFlip();
+    void KeepUpright();
 
     bool m_isRumblyExist = false;
     PhysicObjectRef m_car, m_wheel1, m_wheel2;

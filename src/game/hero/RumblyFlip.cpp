@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+/// A good flip has landed by this many updates.
+constexpr int kFlipOverdue = 70;
+
 BodyRef Touched(const PhysicObject& wheel, std::string_view role) {
     BodyRef found;
     for (const BodyRef& other : wheel.GetBody()->Contacts()) {
@@ -23,6 +26,8 @@ void Rumbly::UpdateFlip() {
     if (m_walls && m_updateTurningOffset-- <= 0 && Touched(*m_wheel1, "sensorSpringBase") &&
         Touched(*m_wheel2, "sensorSpringBase"))
         EndFlip();
+    // A car that has come down on its tail would stay there for good.
+    if (m_walls && m_updateTurningOffset == -kFlipOverdue) KeepUpright();
     if (m_carTurn && m_carOffset++ == 1) {
         m_carTurn = false;
         LaunchFlip();
@@ -66,12 +71,16 @@ void Rumbly::EndFlip() {
     SetState(m_oldState);
     SetSuspension(true);
     SetJointStiff(false);
-    // Just short of a full turn the car is upright, but the keeper would throw it all the way back.
-    CarBody().SetRotation(std::remainder(CarBody().Rotation(), 2 * std::numbers::pi));
-    SetKeepAngle(true);
+    KeepUpright();
     CarBody().SetAngularVelocity(0);
     m_springWorkOffset = 10;
     m_updateVelosity = false;
+}
+
+void Rumbly::KeepUpright() {
+    // Just short of a full turn the car is upright, but the keeper would throw it all the way back.
+    CarBody().SetRotation(std::remainder(CarBody().Rotation(), 2 * std::numbers::pi));
+    SetKeepAngle(true);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level8.h"
+#include "game/levels/Level9.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level3>();
         case 8:
             return std::make_shared<Level8>();
+        case 9:
+            return std::make_shared<Level9>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }

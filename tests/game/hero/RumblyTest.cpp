@@ -86,6 +86,26 @@ TEST_P(HeroOnSeed, FlipsOnTheSpringEitherWayAndLandsOnItsWheels) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HeroOnSeed, testing::Range(1, 21));
 
+TEST(Hero, GetsBackOnItsWheelsWhenAFlipEndsOnItsTail) {
+    TestWorld world;
+    world.Build(
+        "  body from=0,500 to=1000,500 static role=sensorSpringBase\n  spring = body 9x9 500,480 static sensor\n");
+    Rumbly& hero = world.AddHero({500, 467});
+    hero.ChangeDirectionOnSpring(TestWorld::BodyOf("spring"));
+    world.Run(3);
+    // Stands it on end.
+    for (int frame = 0; frame < 60; ++frame) {
+        Body& car = *hero.GetCar()->GetBody();
+        car.SetAngularVelocity(10 * (-std::numbers::pi / 2 - car.Rotation()));
+        world.Run(1);
+    }
+    ASSERT_NEAR(Tilt(hero), -90, 15);
+
+    world.Run(200);
+    EXPECT_EQ(TestWorld::Objects().GetPhysicObjectByName("turnWall1"), nullptr);
+    EXPECT_NEAR(Tilt(hero), 0, 8);
+}
+
 TEST(Hero, WeighsWhatTheLevelsCountOn) {
     TestWorld world;
     world.AddHero({});
