@@ -117,6 +117,11 @@ void BaseLevel::HaltRumbly() {
     m_rumbly->SetIgnoreClick(true);
 }
 
+void BaseLevel::DisfigureRumbly(const char* look) {
+    m_rumbly->GetBodyImage()->Child("img")->GotoAndStop(look);
+    m_rumbly->GetUserDataEyes()->SetVisible(false);
+}
+
 void BaseLevel::RumblyAfraid() {
     m_rumbly->SetRumblyEyes(Rumbly::AFRAID);
     m_rumbly->GetBodyImage()->GotoAndPlay("fear");

@@ -102,6 +102,8 @@ protected:
     /// Stops the hero and makes it deaf to clicks.
     void HaltRumbly();
     void RumblyAfraid();
+    /// Shows one of the inner picture's mishaps, which bring their own eyes.
+    void DisfigureRumbly(const char* look);
 
     // The two collectibles. One that was found before is hidden.
 

@@ -29,6 +29,10 @@ ContactRows Level3::MakeContactRows() {
 
 std::string Level3::WeaponName(int kind) { return kind == kSword ? "sword" : kind == kMace ? "mace" : "spear"; }
 
+const char* Level3::AttackSound(int kind) {
+    return kind == kSword ? "s_lvl3_swordAttack" : kind == kMace ? "s_lvl3_maceAttack" : "s_lvl3_spearAttack";
+}
+
 void Level3::Create(ClipRef levelClip) {
     BaseLevel::Create(levelClip);
     m_rumbly->SetState(true);
@@ -148,7 +152,7 @@ void Level3::UpdateFallWeapon() {
 
 void Level3::WaveWeapon() {
     if (!selectedWeapon || selectedWeapon->IsPlaying() || weaponKind == kSpear) return;
-    PlaySound("s_lvl3_" + WeaponName(weaponKind) + "Attack");
+    PlaySound(AttackSound(weaponKind));
     selectedWeapon->Play();
 }
 
@@ -199,7 +203,7 @@ void Level3::WarriorAttackRumbly() {
 }
 
 void Level3::StrikeRumbly() {
-    PlaySound("s_lvl3_" + WeaponName(weaponKind) + "Attack");
+    PlaySound(AttackSound(weaponKind));
     rumblyLoseLvl = true;
     HaltRumbly();
     ParkWarrior();

@@ -26,6 +26,7 @@ private:
     ContactRows MakeContactRows() override;
     /// Of its clip on either rack, and of its body.
     static std::string WeaponName(int kind);
+    static const char* AttackSound(int kind);
 
     void OpenRack();
     void SelectWeapon(Weapon kind);

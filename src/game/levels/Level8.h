@@ -103,7 +103,6 @@ private:
 
     // Rooms 3, 4, 6 and 7: Traps.cpp.
     static void Spray(const ClipRef& nozzle, const char* symbol, Vec2 place, double direction, double size);
-    void DisfigureRumbly(const char* look);
     void StartWalls();
     void RumblyCrashed();
     void WallsDeath();

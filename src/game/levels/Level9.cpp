@@ -100,11 +100,6 @@ void Level9::RumblyFlames() {
     m_fireCar->GetBody()->SetVelocity({});
 }
 
-void Level9::DisfigureRumbly(const char* label) {
-    m_rumbly->GetUserDataEyes()->SetVisible(false);
-    m_rumbly->GetBodyImage()->Child("img")->GotoAndStop(label);
-}
-
 // The press.
 
 void Level9::PressSensorCollision(bool /*byWheel*/) {

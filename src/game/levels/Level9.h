@@ -63,8 +63,6 @@ private:
 
     ClipRef Pool() const { return Art("front.walls.topWalls.water"); }
     void HidePoolBlur() const { Art("front.walls.topWalls.waterBlur")->SetVisible(false); }
-    /// The hero loses its eyes and shows that label of its inner picture.
-    void DisfigureRumbly(const char* label);
 
     ClipRef m_head;
     PhysicObjectRef m_rock, m_pressBody, m_fireCar, m_platformSensor;

@@ -21,11 +21,6 @@ void Level8::Spray(const ClipRef& nozzle, const char* symbol, Vec2 place, double
 }
 
 // These looks bring eyes of their own.
-void Level8::DisfigureRumbly(const char* look) {
-    m_rumbly->GetBodyImage()->Child("img")->GotoAndStop(look);
-    m_rumbly->GetUserDataEyes()->SetVisible(false);
-}
-
 // Room 3: the floor and the ceiling meet.
 
 void Level8::StartWalls() {
