@@ -20,7 +20,6 @@ void Level8::Spray(const ClipRef& nozzle, const char* symbol, Vec2 place, double
     }
 }
 
-// These looks bring eyes of their own.
 // Room 3: the floor and the ceiling meet.
 
 void Level8::StartWalls() {
