@@ -190,7 +190,8 @@ void Level4::RumblyHited() {
 
 void Level4::CreateHall() {
     PutAway(m_king->GetUserData()->Child("body.kingBubble"));
-    for (const char* path : {"front.king.kingBubble", "front.mageBubble", "front.rumblyBubble", "front.king", "front.mage"})
+    for (const char* path :
+         {"front.king.kingBubble", "front.mageBubble", "front.rumblyBubble", "front.king", "front.mage"})
         PutAway(Art(path));
     Art("front.door1")->Stop();
     Art("back.rightBack")->SetVisible(false);
