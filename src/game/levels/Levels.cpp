@@ -3,6 +3,7 @@
 #include "game/levels/Level1.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
+#include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level9.h"
@@ -17,6 +18,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level2>();
         case 3:
             return std::make_shared<Level3>();
+        case 4:
+            return std::make_shared<Level4>();
         case 5:
             return std::make_shared<Level5>();
         case 8:
