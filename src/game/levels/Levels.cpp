@@ -1,6 +1,7 @@
 #include "game/levels/Levels.h"
 
 #include "game/levels/Level1.h"
+#include "game/levels/Level13.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level4.h"
@@ -26,6 +27,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level8>();
         case 9:
             return std::make_shared<Level9>();
+        case 13:
+            return std::make_shared<Level13>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }
