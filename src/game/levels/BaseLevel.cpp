@@ -22,6 +22,8 @@ void BaseLevel::Create(ClipRef levelClip) {
     m_rumbly->SetState(false);
     const int position = LevelManager::GetCorrectLevelIndex();
     m_rumbly->ShowKnightEquipment(position > 6, position > 10, position > 12);
+    // The shield is a control only in the level where it is given. Later it must not take the hero's presses.
+    m_rumbly->GetBodyImage()->Child("shield")->SetMouseHandling(position <= 12);
     CheckQuests();
 
     fps.GetClip()->SetY(573);

@@ -36,8 +36,6 @@ void Level13::Create(ClipRef levelClip) {
     m_swordPress = OnPress(Art("front.swordButton.hit"), [this] { SwordAttack(); });
     InitClicableElements(Art("front.swordButton"));
     m_sword = m_rumbly->GetBodyImage()->Child("sword");
-    // The shield is only worn here: a press on it is a press on the hero.
-    m_rumbly->GetBodyImage()->Child("shield")->SetMouseHandling(false);
 
     m_skeletonBody = Object("skeletonBody");
     m_platform = Object("movedPlatform");
