@@ -55,9 +55,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt::SetLogSink([](const std::string&) {});
-#ifdef __AFL_HAVE_MANUAL_CONTROL
-    __AFL_INIT();  // Each run forks from here, with the libraries loaded.
-#endif
     readers.at(argv[1])({std::istreambuf_iterator<char>(std::cin), {}});
     return 0;
 }
