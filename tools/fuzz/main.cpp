@@ -1,10 +1,6 @@
-// Feeds the standard input to one of the readers of outside bytes. tools/fuzz/run drives it with a fuzzer.
-
-#include <fmt/core.h>
+// Hands libFuzzer's inputs to the reader of outside bytes that $READER names. See tools/fuzz/run.
 
 #include <fstream>
-#include <iostream>
-#include <iterator>
 
 #include "game/save/StoredValue.h"
 #include "runtime/system/Files.h"
@@ -45,16 +41,24 @@ void ReadTexts(const std::string& bytes) {
     shell::TabTxtPaser::parse(bytes, "lower");
 }
 
+/// The fuzzer reads these after every input.
+[[gnu::section("__libfuzzer_extra_counters")]] std::uint8_t g_visits[1 << 16];
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::map<std::string, void (*)(const std::string&)> readers = {
-        {"store", ReadStore}, {"replies", ReadReplies}, {"link", ReadLinkFrames}, {"texts", ReadTexts}};
-    if (argc != 2 || !readers.contains(argv[1])) {
-        fmt::print(stderr, "Usage: fuzz store|replies|link|texts < INPUT\n");
-        return 2;
-    }
-    rt::SetLogSink([](const std::string&) {});
-    readers.at(argv[1])({std::istreambuf_iterator<char>(std::cin), {}});
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto read = [] {
+        rt::SetLogSink([](const std::string&) {});
+        const std::map<std::string, void (*)(const std::string&)> readers = {
+            {"store", ReadStore}, {"replies", ReadReplies}, {"link", ReadLinkFrames}, {"texts", ReadTexts}};
+        const char* name = std::getenv("READER");
+        return readers.at(name ? name : "replies");
+    }();
+    read({reinterpret_cast<const char*>(data), size});
     return 0;
+}
+
+// GCC reports coverage by calling this in every block, which the fuzzer has no use for until it is counted.
+extern "C" [[gnu::no_sanitize_coverage, gnu::no_sanitize_address]] void __wrap___sanitizer_cov_trace_pc() {
+    ++g_visits[reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)) * 0x9e3779b97f4a7c15 >> 48];
 }
