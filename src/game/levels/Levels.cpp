@@ -1,6 +1,7 @@
 #include "game/levels/Levels.h"
 
 #include "game/levels/Level1.h"
+#include "game/levels/Level10.h"
 #include "game/levels/Level11.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level2.h"
@@ -28,6 +29,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level8>();
         case 9:
             return std::make_shared<Level9>();
+        case 10:
+            return std::make_shared<Level10>();
         case 11:
             return std::make_shared<Level11>();
         case 13:
