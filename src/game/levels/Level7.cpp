@@ -7,8 +7,8 @@ constexpr int kPositions = 4;
 constexpr int kSecretPosition = 2;
 /// Degrees by which the platform's body leads its turning part.
 constexpr double kPlatformTilt = 3;
-/// A fall halts the platform only past this frame, where its first swing ends.
-constexpr int kFirstSwingEnd = 60;
+/// A fall halts the platform only once it is past this frame.
+constexpr int kHaltAfterFrame = 60;
 
 // The indicator's frames: all lamps out, then one for each position.
 constexpr int kMovingFrame = 1;
@@ -27,7 +27,9 @@ void MoveToArt(const PhysicObject& object, const Clip& point) {
 
 }  // namespace
 
-ContactRows Level7::MakeContactRows() { return {.sensor = {{"mainBody", "death", [this] { RumblyFall(); }}}}; }
+ContactRows Level7::MakeContactRows() {
+    return {.sensor = {{"mainBody", "death", [this] { RumblyFall(); }}}};
+}
 
 void Level7::Create(ClipRef levelClip) {
     BaseLevel::Create(levelClip);
@@ -148,7 +150,7 @@ void Level7::TakeOverRumbly() {
 }
 
 void Level7::RumblyFall() {
-    if (Art("back.platform")->CurrentFrame() > kFirstSwingEnd) {
+    if (Art("back.platform")->CurrentFrame() > kHaltAfterFrame) {
         Art("back.platform")->Stop();
         Art("front.platformArm")->Stop();
     }
