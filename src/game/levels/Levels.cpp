@@ -8,6 +8,7 @@
 #include "game/levels/Level3.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
+#include "game/levels/Level6.h"
 #include "game/levels/Level7.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level9.h"
@@ -26,6 +27,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level4>();
         case 5:
             return std::make_shared<Level5>();
+        case 6:
+            return std::make_shared<Level6>();
         case 7:
             return std::make_shared<Level7>();
         case 8:
