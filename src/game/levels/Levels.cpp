@@ -3,6 +3,7 @@
 #include "game/levels/Level1.h"
 #include "game/levels/Level10.h"
 #include "game/levels/Level11.h"
+#include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
@@ -39,6 +40,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level10>();
         case 11:
             return std::make_shared<Level11>();
+        case 12:
+            return std::make_shared<Level12>();
         case 13:
             return std::make_shared<Level13>();
         default:
