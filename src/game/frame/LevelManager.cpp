@@ -75,6 +75,8 @@ void LevelManager::UpdateResultCountdown() {
 }
 
 void LevelManager::ShowLevelResult(bool win, bool pause, int delayFrames) {
+    // Animations play on behind the pause panel, and some end the level. They do not ask a second time.
+    if (IsInPause() && !pause && !m_outcomeAfterPause) m_outcomeAfterPause = {win, delayFrames};
     if (m_resultShowing) return;
     if (delayFrames < 0) throw std::invalid_argument("Упс '_offset' должно быть >= 0");
     m_updateLevelResult = m_resultShowing = true;
@@ -98,6 +100,8 @@ void LevelManager::HideLevelResult() {
     m_levelResult->Hide();
     m_resultShowing = false;
     SpaceWorldManager::GetSpaceWorld()->StopSpace(false);
+    if (const auto outcome = std::exchange(m_outcomeAfterPause, std::nullopt))
+        ShowLevelResult(outcome->win, false, outcome->delayFrames);
 }
 
 void LevelManager::RestartLevel() {
@@ -125,6 +129,7 @@ void LevelManager::DestroyLevel() {
     m_currentLevelMc.reset();
     m_updateLevelResult = m_resultShowing = false;
     m_levelResultOffset = 0;
+    m_outcomeAfterPause.reset();
     if (m_rumbly->IsRumblyExist()) m_rumbly->Destroy();
     Retire(m_rumbly);
     SoundManager::ClearSound();

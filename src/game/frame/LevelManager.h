@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/Types.h"
 
@@ -42,7 +43,8 @@ public:
     void DestroyLevel();
     void NextLevel();
 
-    /// The panel shows in the update after `delayFrames` more. Ignored while another is pending or shown.
+    /// The panel shows in the update after `delayFrames` more. Ignored while another is pending or shown, except that
+    /// a win or a loss during a pause is taken up when the pause ends.
     void ShowLevelResult(bool win, bool pause = false, int delayFrames = 0);
     void HideLevelResult();
 
@@ -63,6 +65,11 @@ public:
     void SetLevelOpened(int position) { m_levelOpened = position; }
 
 private:
+    struct Outcome {
+        bool win;
+        int delayFrames;
+    };
+
     void UpdateResultCountdown();
     void ShowComic();
     void SkipComoc();
@@ -81,6 +88,7 @@ private:
     bool m_updateLevelResult = false;
     bool m_resultShowing = false;
     bool m_inPause = false;
+    std::optional<Outcome> m_outcomeAfterPause;
 
     int m_levelOpened = 1;
     int m_countOfRestart = 0;

@@ -142,9 +142,8 @@ void Level9::PressIsDown() {
 }
 
 void Level9::UpdatePressBody() {
-    const ClipRef press = Art("front.topPress");
-    if (press->IsPlaying())
-        m_pressBody->GetBody()->SetPosition(press->Child("pressBody")->LocalToStage() * Game::SCALE);
+    // Also at rest, for the press may have risen during a pause.
+    m_pressBody->GetBody()->SetPosition(Art("front.topPress.pressBody")->LocalToStage() * Game::SCALE);
 }
 
 // The fire car.

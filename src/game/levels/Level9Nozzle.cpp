@@ -97,7 +97,7 @@ void Level9::UpdateBox() {
     } else if (m_boxFire->flameTime == 75) {
         PlaySound("s_lvl9_boxDestroy");
         SoundManager::StopSound("_rumblyFlame");
-    } else if (m_boxFire->flameTime == 90) {
+    } else if (m_boxFire->flameTime >= 90) {  // It burns on during a pause.
         m_boxFire->StopFire();
         box->SetVisible(false);
         InitLittleRumbly(Art("back.littleRumbly"));

@@ -54,7 +54,10 @@ void CarTurner::Pull() {
 void CarTurner::Shoot() {
     SoundManager::PlaySound("spring");
     m_scope.OnFrame(m_platform, m_platform->TotalFrames() - 4, [this] { Rest(); });
-    m_scope.OnFrame(m_platform, m_platform->TotalFrames(), [this] { m_updateSpring = false; });
+    m_scope.OnFrame(m_platform, m_platform->TotalFrames(), [this] {
+        Update(0);  // The shot may have played out during a pause.
+        m_updateSpring = false;
+    });
     m_pullScope.Clear();
     m_platform->GotoAndPlay("push");
 }

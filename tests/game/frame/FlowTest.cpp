@@ -48,6 +48,32 @@ TEST_F(Flow, TheFirstResultCountsAndShowsAfterItsDelay) {
     EXPECT_EQ(levels.GetLevelOpened(), 1);
 }
 
+TEST_F(Flow, TheFirstResultThatComesDuringAPauseWaitsForItsEndButNotForARestart) {
+    LevelManager& levels = Start();
+    const auto pause = [&] {
+        levels.ShowLevelResult(false, true);
+        Run(20);
+    };
+    levels.Create(1);
+    pause();
+    levels.ShowLevelResult(false);
+    levels.RestartLevel();
+
+    pause();
+    levels.ShowLevelResult(false, true);
+    levels.ShowLevelResult(true, false, 50);
+    levels.ShowLevelResult(false);
+    Run(100);
+    EXPECT_TRUE(levels.IsInPause());
+    levels.HideLevelResult();
+    Run(50);
+    EXPECT_EQ(levels.GetShownResult(), nullptr);
+    Run(1);
+    ASSERT_NE(levels.GetShownResult(), nullptr);
+    EXPECT_TRUE(levels.GetShownResult()->LevelResult());
+    EXPECT_EQ(levels.GetLevelOpened(), 2);
+}
+
 TEST_F(Flow, OnlyWinningTheHighestPositionOpensTheNext) {
     LevelManager& levels = Start();
     levels.Create(1);
