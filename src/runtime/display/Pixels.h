@@ -22,6 +22,8 @@ struct Pixels {
 
     /// Copies a block without blending. What lies outside either side is left out.
     void CopyFrom(const Pixels& source, PixelRect block, int toX, int toY);
+    /// Lays a block over what is there, as paint does.
+    void BlendFrom(const Pixels& source, PixelRect block, int toX, int toY);
 
     std::string EncodePng() const;
 

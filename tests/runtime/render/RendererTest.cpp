@@ -76,6 +76,19 @@ TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
     EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
 }
 
+TEST(Bitmaps, PaintOverWhatIsThere) {
+    // Opaque, half covered (premultiplied 50% red) and empty pixels, painted on white at two places.
+    Pixels top(3, 1);
+    top.data = {0xff0000ff, 0x80800000, 0};
+    for (const int x : {0, 2}) {
+        Pixels white(6, 1, 0xffffffff);
+        Bitmap(Pixels(top)).Paint(white, Matrix::Translation({static_cast<double>(x), 0}));
+        EXPECT_THAT(white.At(x, 0), IsNear(0x0000ff));
+        EXPECT_THAT(white.At(x + 1, 0), IsNear(0xff7f7f));
+        EXPECT_EQ(white.At(x + 2, 0), 0xffffffffu) << "an empty pixel leaves what lies under it";
+    }
+}
+
 TEST_F(Rendering, TextIsMeasuredFittedAndFiltered) {
     const auto field =
         Show("clip main\n  field = text 200x60 50,50 text=Wheel size=40 color=#fff")->ChildAs<TextField>("field");
