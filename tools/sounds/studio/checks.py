@@ -41,7 +41,7 @@ def sound_faults(figures):
     faults = {
         f"is {miss:+.1f} dB off its level": abs(miss) > 2,
         "is clipped": figures.peak > -0.1,
-        "leaves no room for the rest of the mix": figures.heard_peak > -3,
+        "leaves no room for the rest of the mix": figures.heard_peak > -5,
         "clicks at an end": not sound.loop and figures.ends + dsp.decibels(max(sound.volumes)) > -46,
         "has a seam": sound.loop and figures.seam > 1,
         "is not as long as its loop": sound.loop and dsp.samples(figures.seconds) != dsp.samples(sound.loop),

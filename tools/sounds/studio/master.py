@@ -7,7 +7,7 @@ from . import dsp, loops, loudness
 from .recipes import ROLES
 
 FILE_CEILING = dsp.gain(-2)  # leaves room for the encoder's overshoot
-PLAYED_CEILING = dsp.gain(-5)  # leaves room for the rest of the mix
+PLAYED_CEILING = dsp.gain(-7)  # leaves room for the rest of the mix
 MOST_LIMITING = 8  # dB; a sound that needs more stays quieter instead
 
 

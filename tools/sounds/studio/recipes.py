@@ -8,7 +8,7 @@ from pathlib import Path
 from . import values
 
 # How loud each kind of sound is to be at its caller's volume, in LUFS.
-ROLES = {"effect": -19, "music": -29, "ambience": -35}
+ROLES = {"effect": -21, "music": -31, "ambience": -37}
 
 TOKEN = re.compile(r'"[^"]*"|\S+')
 COMMENT = re.compile(r"(^|\s)#.*")
