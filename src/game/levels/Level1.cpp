@@ -1,5 +1,7 @@
 #include "game/levels/Level1.h"
 
+#include "game/helpers/Driving.h"
+
 namespace game {
 namespace {
 
@@ -103,9 +105,7 @@ void Level1::UpdateTicketsWindows() {
             PlaySound("s_lvl1_carsEngins");
             m_car1->GetBody()->SetAllowMovement(true);
             m_car1->GetBody()->SetForce({1000, 0});
-            m_car2->GetBody()->SetAllowMovement(true);
-            m_car2->GetBody()->SetVelocity({40, 0});
-            m_car2->GetBody()->SetForce({800, 0});
+            Drive(m_car2, 40, 800);
             updateTicketsWindows = false;
             return;
         default:
