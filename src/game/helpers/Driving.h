@@ -13,4 +13,10 @@ inline void Drive(const PhysicObjectRef& car, double speed, double force) {
     body.SetForce({force, 0});
 }
 
+/// Stops a car and holds it where it stands, until it is driven again.
+inline void Park(const PhysicObjectRef& car) {
+    Drive(car, 0, 0);
+    car->GetBody()->SetAllowMovement(false);
+}
+
 }  // namespace game

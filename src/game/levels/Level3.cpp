@@ -82,12 +82,7 @@ void Level3::Update(double dt) {
 
 void Level3::StopWarrior() {
     RemoveObjects({"stopWarrior"});
-    ParkWarrior();
-}
-
-void Level3::ParkWarrior() {
-    m_warrior->GetBody()->SetVelocity({});
-    m_warrior->GetBody()->SetAllowMovement(false);
+    Park(m_warrior);
 }
 
 void Level3::RumblyCheckPoint(int n) {
@@ -205,7 +200,7 @@ void Level3::StrikeRumbly() {
     PlaySound(AttackSound(weaponKind));
     rumblyLoseLvl = true;
     HaltRumbly();
-    ParkWarrior();
+    Park(m_warrior);
     selectedWarriorWeapon->GotoAndPlay(2);
     OnFrame(selectedWarriorWeapon, 16, [this] { RumblyLoseBattle(); });
     m_rumbly->SetImpulse({-11000, 5000});

@@ -15,11 +15,6 @@ constexpr int kFourthTryEnd = 167;
 constexpr double kMiniCarMaxLean = 0.7;
 constexpr double kMiniCarRighting = 1000;
 
-void Park(const PhysicObjectRef& car) {
-    Drive(car, 0, 0);
-    car->GetBody()->SetAllowMovement(false);
-}
-
 }  // namespace
 
 void Level6::CreateKnights() {
