@@ -1,5 +1,7 @@
 #include "game/levels/Level1.h"
 
+#include "game/helpers/Driving.h"
+
 namespace game {
 namespace {
 
@@ -103,9 +105,7 @@ void Level1::UpdateTicketsWindows() {
             PlaySound("s_lvl1_carsEngins");
             m_car1->GetBody()->SetAllowMovement(true);
             m_car1->GetBody()->SetForce({1000, 0});
-            m_car2->GetBody()->SetAllowMovement(true);
-            m_car2->GetBody()->SetVelocity({40, 0});
-            m_car2->GetBody()->SetForce({800, 0});
+            Drive(m_car2, 40, 800);
             updateTicketsWindows = false;
             return;
         default:
@@ -131,22 +131,17 @@ void Level1::StopCar(int n) {
         const ClipRef popcorn = AddClip(Girl()->Child("body"), "popcorn_mc", {75, 45});
         popcorn->SetScale(1.3);
         popcorn->SetRotation(8);
-        ParkGirl();
+        Park(m_car3);
         Girl()->GotoAndPlay("wiggle");
         m_rumbly->SetState(false);
     } else if (n == 3) {
         Girl()->Child("eye")->GotoAndPlay("lookAround");
-        ParkGirl();
+        Park(m_car3);
     } else if (n == 5) {
         DestroyJoints({"car1Join1", "car1Join2", "car2Join1", "car2Join2"});
         RemoveObjects({"car1Body", "car2Body", "car1Wheel1", "car1Wheel2", "car2Wheel1", "car2Wheel2"});
         m_car1 = m_car2 = nullptr;
     }
-}
-
-void Level1::ParkGirl() {
-    m_car3->GetBody()->SetVelocity({});
-    m_car3->GetBody()->SetAllowMovement(false);
 }
 
 void Level1::RumblyCheckPoint(int n) {
@@ -233,8 +228,7 @@ void Level1::RumblyMoveFinish() {
     Art("front.helpArrow4")->SetVisible(false);
     m_rumbly->SetState(true);
     m_rumbly->SetIgnoreClick(false);
-    m_car3->GetBody()->SetAllowMovement(true);
-    m_car3->GetBody()->SetVelocity({60, 0});
+    Drive(m_car3, 60, 0);
     m_heroPress.Remove();
 }
 

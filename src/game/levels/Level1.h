@@ -31,7 +31,6 @@ private:
 
     void ShowControl(const std::string& control, const char* label) const;
     ClipRef Girl() const { return m_car3->GetUserData()->Child("body"); }
-    void ParkGirl();
 
     PhysicObjectRef m_car1, m_car2, m_car3;
     ClipRef m_ticketWindow;

@@ -1,5 +1,6 @@
 #include "game/levels/Level12.h"
 
+#include "game/helpers/Driving.h"
 #include "game/world/SpaceWorld.h"
 
 namespace game {
@@ -268,8 +269,7 @@ void Level12::MealCrumbled() {
 
 void Level12::MillCarMove() {
     InitLittleRumbly(Art("back.littleRumbly"));
-    m_millCar->GetBody()->SetVelocity({-100, 0});
-    m_millCar->GetBody()->SetForce({-200, 0});
+    Drive(m_millCar, -100, -200);
 }
 
 // Out of sight, the miller has raced up to the high road.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/helpers/Driving.h"
 #include "game/world/PhysObjectManager.h"
 
 namespace game {
@@ -211,8 +212,7 @@ void Level13::ShowSkeletonEyes(bool visible) const {
 
 void Level13::SkeletStartMove() {
     m_skeletonBody->SetType(BodyType::Dynamic);
-    m_skeletonBody->GetBody()->SetVelocity({-70, 0});
-    m_skeletonBody->GetBody()->SetForce({-50, 0});
+    Drive(m_skeletonBody, -70, -50);
 }
 
 void Level13::SkeletonDied() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/helpers/Driving.h"
+
 namespace game {
 namespace {
 
@@ -38,8 +40,7 @@ void Level3::Create(ClipRef levelClip) {
     m_rumbly->SetState(true);
 
     m_warrior = Object("warrior");
-    m_warrior->GetBody()->SetVelocity({-100, 0});
-    m_warrior->GetBody()->SetForce({-100, 0});
+    Drive(m_warrior, -100, -100);
     for (const char* wheel : {"wheel1", "wheel2"}) m_warrior->GetUserData()->Child(wheel)->SetVisible(false);
 
     m_mag = Object("mageBody");
@@ -81,12 +82,7 @@ void Level3::Update(double dt) {
 
 void Level3::StopWarrior() {
     RemoveObjects({"stopWarrior"});
-    ParkWarrior();
-}
-
-void Level3::ParkWarrior() {
-    m_warrior->GetBody()->SetVelocity({});
-    m_warrior->GetBody()->SetAllowMovement(false);
+    Park(m_warrior);
 }
 
 void Level3::RumblyCheckPoint(int n) {
@@ -174,9 +170,7 @@ void Level3::DisarmWarrior() {
 
 void Level3::StartBattle() {
     Art("back.girl")->GotoAndPlay("idle_2");
-    m_warrior->GetBody()->SetAllowMovement(true);
-    m_warrior->GetBody()->SetVelocity({-50, 0});
-    m_warrior->GetBody()->SetForce({-200, 0});
+    Drive(m_warrior, -50, -200);
     m_rumbly->SetState(true);
     updateWarrior = true;
 }
@@ -206,7 +200,7 @@ void Level3::StrikeRumbly() {
     PlaySound(AttackSound(weaponKind));
     rumblyLoseLvl = true;
     HaltRumbly();
-    ParkWarrior();
+    Park(m_warrior);
     selectedWarriorWeapon->GotoAndPlay(2);
     OnFrame(selectedWarriorWeapon, 16, [this] { RumblyLoseBattle(); });
     m_rumbly->SetImpulse({-11000, 5000});

@@ -39,7 +39,6 @@ private:
     void StartBattle();
     void UpdateWarrior();
     void WarriorKeepAngle();
-    void ParkWarrior();
     void StrikeRumbly();
     void RumblyLoseBattle();
 

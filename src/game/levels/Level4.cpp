@@ -1,5 +1,6 @@
 #include "game/levels/Level4.h"
 
+#include "game/helpers/Driving.h"
 #include "game/world/IngameJointsManager.h"
 
 namespace game {
@@ -66,11 +67,6 @@ void Level4::Update(double dt) {
     if (updateCamera) UpdateCamera();
     if (dialogStep > 0) UpdateDialogs();
     if (updateArmPosition) UpdateArmPosition();
-}
-
-void Level4::Drive(const PhysicObjectRef& car, double velocity, double force) {
-    car->GetBody()->SetVelocity({velocity, 0});
-    car->GetBody()->SetForce({force, 0});
 }
 
 // The gate warden lets the visitors in.

@@ -26,8 +26,6 @@ public:
 
 private:
     ContactRows MakeContactRows() override;
-    /// Sets a car rolling, and keeps pushing it.
-    static void Drive(const PhysicObjectRef& car, double velocity, double force);
 
     // The gate.
 

@@ -1,3 +1,4 @@
+#include "game/helpers/Driving.h"
 #include "game/levels/Level4.h"
 
 namespace game {

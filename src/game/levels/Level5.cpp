@@ -1,5 +1,7 @@
 #include "game/levels/Level5.h"
 
+#include "game/helpers/Driving.h"
+
 namespace game {
 namespace {
 
@@ -109,8 +111,7 @@ void Level5::RobinFall() {
     m_rumbly->SetRumblyEyes(Rumbly::AFRAID);
     m_scope.Once(*m_rumbly, RumblyEvent::START, [this] { m_rumbly->IgnoreWheelsFixedRotation(false); });
 
-    m_robin->GetBody()->SetVelocity({-10, 0});
-    m_robin->GetBody()->SetForce({-10, 0});
+    Drive(m_robin, -10, -10);
 
     InitClicableElements(Art("back.arrows"), m_bow);
     OnPress(Art("back.arrows.hit"), [this] { StartDragArrow(); });

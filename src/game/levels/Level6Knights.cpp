@@ -1,3 +1,4 @@
+#include "game/helpers/Driving.h"
 #include "game/levels/Level6.h"
 #include "game/world/BodyCombiner.h"
 #include "game/world/IngameJointsManager.h"
@@ -13,17 +14,6 @@ constexpr int kThirdTryEnd = 79;
 constexpr int kFourthTryEnd = 167;
 constexpr double kMiniCarMaxLean = 0.7;
 constexpr double kMiniCarRighting = 1000;
-
-void Drive(const PhysicObjectRef& car, double speed, double force) {
-    car->GetBody()->SetAllowMovement(true);
-    car->GetBody()->SetVelocity({speed, 0});
-    car->GetBody()->SetForce({force, 0});
-}
-
-void Park(const PhysicObjectRef& car) {
-    Drive(car, 0, 0);
-    car->GetBody()->SetAllowMovement(false);
-}
 
 }  // namespace
 
