@@ -70,9 +70,6 @@ protected:
     }
     /// The next release, anywhere; only that one.
     Listener OnNextRelease(std::function<void()> action);
-    Listener OnPointerMove(rt::Callback action) {
-        return m_scope.On(Input::GetStage(), event::kMouseMove, std::move(action));
-    }
     Listener OnFrame(const ClipRef& clip, int frame, rt::Callback action) {
         return m_scope.OnFrame(clip, frame, std::move(action));
     }
