@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "game/save/StoredValue.h"
+#include "runtime/content/Library.h"
 #include "runtime/system/Files.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/Store.h"
 #include "shell/debug/LinkFrames.h"
 #include "shell/entry/GameConfig.h"
+#include "shell/resources/Movie.h"
 #include "shell/text/Properties.h"
 #include "shell/text/ServerReplies.h"
 #include "shell/text/TabTxtPaser.h"
@@ -41,6 +43,29 @@ void ReadTexts(const std::string& bytes) {
     shell::TabTxtPaser::parse(bytes, "lower");
 }
 
+/// The bytes before the first zero are a `.clips` file, and those after it an `.svg` sheet.
+void ReadContent(const std::string& bytes) {
+    const std::size_t cut = std::min(bytes.find('\0'), bytes.size());
+    const std::string clips = bytes.substr(0, cut);
+    try {
+        shell::Movie::parse(clips, "one/movie.clips");
+    } catch (const rt::ContentError&) {
+    }
+    rt::Library library;
+    try {
+        if (cut < bytes.size()) library.AddArt("one/sheet.svg", bytes.substr(cut + 1));
+        library.AddClips("one/a.clips", clips);
+    } catch (const rt::ContentError&) {
+        return;
+    }
+    for (const std::string& name : library.Names()) {
+        try {
+            library.Make(name);
+        } catch (const rt::ContentError&) {
+        }
+    }
+}
+
 /// The fuzzer reads these after every input.
 [[gnu::section("__libfuzzer_extra_counters")]] std::uint8_t g_visits[1 << 16];
 
@@ -49,8 +74,11 @@ void ReadTexts(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto read = [] {
         rt::SetLogSink([](const std::string&) {});
-        const std::map<std::string, void (*)(const std::string&)> readers = {
-            {"store", ReadStore}, {"replies", ReadReplies}, {"link", ReadLinkFrames}, {"texts", ReadTexts}};
+        const std::map<std::string, void (*)(const std::string&)> readers = {{"store", ReadStore},
+                                                                             {"replies", ReadReplies},
+                                                                             {"link", ReadLinkFrames},
+                                                                             {"texts", ReadTexts},
+                                                                             {"content", ReadContent}};
         const char* name = std::getenv("READER");
         return readers.at(name ? name : "replies");
     }();

@@ -113,7 +113,8 @@ void Level9::PressSensorCollision(bool /*byWheel*/) {
 void Level9::PressMoveDown() {
     pressMoveDown = true;
     PlaySound("s_lvl9_platformMove");
-    rumblyCrushed = false;
+    // A hero that is under the press already touches its sensor no more, and is caught all the same.
+    rumblyCrushed = !BodyOf("sensorPress").Bounds().Intersected(m_rumbly->GetCar()->GetBody()->Bounds()).Empty();
     Art("front.topPress")->GotoAndPlay("down");
     Art("back.pressShaft")->GotoAndPlay(2);
 }

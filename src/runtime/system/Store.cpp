@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "runtime/Runtime.h"
 #include "runtime/system/Files.h"
 #include "runtime/system/Log.h"
@@ -14,6 +16,9 @@ namespace {
 
 /// Copying and writing JSON recurse, so a file nested deeper than any store is taken as damaged.
 constexpr int kMaxDepth = 32;
+
+/// The folders where the last write failed. A failure is told once, and again only after a write there has worked.
+std::set<fs::path> g_failing;
 
 std::optional<json> ReadObject(const fs::path& path) {
     const auto bytes = ReadFile(path);
@@ -39,24 +44,23 @@ Store::Store(const fs::path& folder, const std::string& name) : m_path(folder / 
     }
     std::error_code ignored;
     const bool damaged = fs::exists(m_path, ignored);
-    if (damaged) SetAside();
     // The copy also stands in for a store that was set aside by a run that ended before it wrote a new one.
     if (!damaged && !fs::exists(m_path.string() + ".damaged-1", ignored)) return;
-    if (const auto backup = ReadObject(BackupPath())) {
-        m_data = *backup;
-        Log(fmt::format("Using the last good copy of {}", m_path.string()));
+    const auto backup = ReadObject(BackupPath());
+    if (backup) m_data = *backup;
+    const std::string instead = backup ? "the last good copy stands in" : "there is no good copy, so it begins empty";
+    if (!damaged) {
+        if (backup) Log(fmt::format("{} is missing; {}", m_path.string(), instead));
+        return;
     }
-}
-
-void Store::SetAside() {
     std::error_code error;
     fs::path aside;
     for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
         aside = fmt::format("{}.damaged-{}", m_path.string(), n);
     fs::rename(m_path, aside, error);
     m_inTheWay = static_cast<bool>(error);
-    Log(error ? fmt::format("{} is damaged and cannot be moved: {}", m_path.string(), error.message())
-              : fmt::format("{} is damaged; it is kept as {}", m_path.string(), aside.filename().string()));
+    Log(error ? fmt::format("{} is damaged and cannot be moved ({}); {}", m_path.string(), error.message(), instead)
+              : fmt::format("{} is damaged and kept as {}; {}", m_path.string(), aside.filename().string(), instead));
 }
 
 bool Store::Close() {
@@ -66,9 +70,11 @@ bool Store::Close() {
         if (!m_written.is_null()) WriteFileAtomically(BackupPath(), m_written.dump() + '\n');
         WriteFileAtomically(m_path, m_data.dump() + '\n');
     } catch (const std::exception& error) {
-        Log(fmt::format("Cannot save {}: {}", m_path.string(), error.what()));
+        if (g_failing.insert(m_path.parent_path()).second)
+            Log(fmt::format("Cannot save {}: {}", m_path.string(), error.what()));
         return false;
     }
+    g_failing.erase(m_path.parent_path());
     m_written = m_data;
     return true;
 }

@@ -9,7 +9,7 @@ namespace rt {
 /// A named key-value store, kept as one JSON object in `NAME.json`.
 ///
 /// The content before the last write stays in `NAME.json.bak`. A damaged store is renamed to `NAME.json.damaged-N`
-/// and that copy takes its place. Trouble is logged, never thrown: the program goes on with what it has.
+/// and that copy takes its place. Trouble is logged in one line, never thrown: the program goes on with what it has.
 class Store {
 public:
     Store(const std::filesystem::path& folder, const std::string& name);
@@ -24,7 +24,6 @@ public:
 
 private:
     std::filesystem::path BackupPath() const { return m_path.string() + ".bak"; }
-    void SetAside();
 
     std::filesystem::path m_path;
     nlohmann::json m_data = nlohmann::json::object();

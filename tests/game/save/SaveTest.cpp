@@ -67,8 +67,7 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndALaterOneStillCounts) {
     rt::WriteFileAtomically(m_data.Path(), "a file where the folder should be");
     StartGame();
     rt::SetLogSink(nullptr);
-    EXPECT_THAT(log,
-                testing::Contains(testing::AllOf(testing::HasSubstr("Cannot save"), testing::HasSubstr(kProgress))));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Cannot save")).Times(1)) << "however many stores fail";
 
     std::filesystem::remove(m_data.Path());
     Levels().SetLevelOpened(3);

@@ -14,7 +14,7 @@ namespace {
 class Stores : public testing::Test {
 protected:
     Stores() {
-        SetLogSink([this](const std::string& line) { log += line; });
+        SetLogSink([this](const std::string& line) { log.push_back(line); });
     }
     ~Stores() override { SetLogSink(nullptr); }
 
@@ -28,7 +28,7 @@ protected:
 
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "game.json";
-    std::string log;
+    std::vector<std::string> log;
 };
 
 TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyStandsIn) {
@@ -40,7 +40,9 @@ TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyStandsIn) {
         std::ofstream(file) << damage;
         log.clear();
         EXPECT_EQ(Load(), 1);
-        EXPECT_THAT(log, testing::HasSubstr("damaged"));
+        EXPECT_THAT(log,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("damaged and kept as game.json.damaged"),
+                                                        testing::HasSubstr("last good copy"))));
         EXPECT_EQ(Load(), 1) << "also when nothing was written in between";
         Save(3);
         EXPECT_EQ(Load(), 3);
@@ -48,12 +50,28 @@ TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyStandsIn) {
     }
 }
 
-TEST_F(Stores, AFailedWriteIsLoggedAndLeavesTheOldContent) {
+TEST_F(Stores, ADamagedStoreWithoutAGoodCopyBeginsEmpty) {
+    std::ofstream(file) << "{";
+    EXPECT_EQ(Load(), -1);
+    EXPECT_THAT(log,
+                testing::ElementsAre(testing::HasSubstr("damaged and kept as game.json.damaged-1; there is no good")));
+}
+
+TEST_F(Stores, AFailedWriteIsLoggedOnceAndLeavesTheOldContent) {
     Save(1);
-    std::filesystem::create_directory(file.string() + ".new");
+    const std::string inTheWay = file.string() + ".new";
+    std::filesystem::create_directory(inTheWay);
     EXPECT_FALSE(Save(2));
-    EXPECT_THAT(log, testing::HasSubstr("Cannot save"));
+    EXPECT_FALSE(Save(3));
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Cannot save")));
     EXPECT_EQ(Load(), 1);
+
+    std::filesystem::remove(inTheWay);
+    EXPECT_TRUE(Save(4));
+    std::filesystem::create_directory(inTheWay);
+    EXPECT_FALSE(Save(5));
+    EXPECT_EQ(log.size(), 2) << "told again once a write has worked in between";
+    EXPECT_EQ(Load(), 4);
 }
 
 TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
@@ -75,7 +93,7 @@ TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
         ASSERT_EQ(store.Data()["copy"].back(), store.Data()["value"]);
     }
     EXPECT_GT(Load(), 0);
-    EXPECT_EQ(log, "");
+    EXPECT_THAT(log, testing::IsEmpty());
 }
 
 }  // namespace
