@@ -204,6 +204,8 @@ void Level14::DropRumbly(Vec2 impulse) {
     const ClipRef carried = Art("back.dragon.rumbly");
     const Vec2 place = WorldPosition(carried);
     carried->SetVisible(false);
+    // In the air it is the dragon's to throw; its clicks count from the checkpoint on.
+    m_rumbly->SetIgnoreClick(true);
     m_rumbly->SetKeepAngle(false);
     m_rumbly->SetRumblyEyes(Rumbly::AFRAID);
     m_rumbly->SetPosition(place, true);
