@@ -1,6 +1,7 @@
 #include "game/levels/Level14.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/world/MouseDrag.h"
 
@@ -49,6 +50,7 @@ void Level14::Create(ClipRef levelClip) {
 
 void Level14::Update(double dt) {
     BaseLevel::Update(dt);
+    if (std::exchange(endingPending, false)) FinishLevel();
     UpdateDragonPosition();
     UpdateMovedHandler();
 }
@@ -131,8 +133,7 @@ void Level14::UpdateMovedHandler() {
 }
 
 void Level14::SelectedHandlerDown() {
-    chosenHandler = currentHandler;
-    switch (chosenHandler) {
+    switch (currentHandler) {
         case 1: {
             const ClipRef pipe = Art("front.pipe");
             pipe->GotoAndPlay(2);

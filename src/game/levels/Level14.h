@@ -64,7 +64,7 @@ private:
     bool rumblyMoveBack = false;    ///< The dragon flies back out.
     bool moveToPrincess = false;    ///< The dragon flies on to the princess.
     int currentHandler = 0;         ///< The handle being pulled, 1 to 3; 0 for none.
-    int chosenHandler = 0;          ///< The handle that was pulled through.
+    bool endingPending = false;     ///< The ending came during a pause, and waits for its end.
 };
 
 }  // namespace game

@@ -45,6 +45,11 @@ void Level14::PrincessKiss() {
 
 // The last position is won here, and kept at once: a player who quits during the ending keeps the finish.
 void Level14::FinishLevel() {
+    // The last stretch plays on behind the pause panel; the ending waits until the game goes on.
+    if (Game::GetLevelManager()->IsInPause()) {
+        endingPending = true;
+        return;
+    }
     Game::GetLevelManager()->SetLevelOpened(LevelManager::kPositions + 1);
     GameData::SaveGame();
 
