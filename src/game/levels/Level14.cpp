@@ -246,6 +246,8 @@ void Level14::StartMovePress() {
 void Level14::PrincessDie() {
     Art("front.lamp")->GotoAndPlay(2);
     m_pressWall->GetBody()->SetVelocity({});
+    // Where the picture has it: a pause stops the body, but not the picture.
+    m_pressWall->GetBody()->SetPosition(WorldPosition(Art("front.prisone.pressWall.plate")));
     DestroyJoints({"princessJoin1", "princessJoin2"});
     m_princess->Destroy();
     m_princess = nullptr;
