@@ -1,6 +1,7 @@
 #include "game/levels/Level14.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "game/world/MouseDrag.h"
@@ -57,32 +58,24 @@ void Level14::Update(double dt) {
 
 // The trees. Each is three parts, of which the first stands fast until the tree is pulled.
 
-int Level14::GetTreeIndex(const ClipRef& graphic) const {
-    const auto found = std::ranges::find_if(
-        m_treesArray, [&graphic](const PhysicObjectRef& part) { return part->GetUserData() == graphic; });
-    return found == m_treesArray.end() ? -1 : static_cast<int>(found - m_treesArray.begin());
-}
-
 void Level14::InitTreePart(const PhysicObjectRef& part) {
     const ClipRef graphic = part->GetUserData();
-    m_scope.On(graphic, event::kMouseOver, [this, graphic] { ShowTree(graphic, "over"); });
-    m_scope.On(graphic, event::kMouseOut, [this, graphic] { ShowTree(graphic, "out"); });
-    m_scope.On(graphic, event::kMouseDown, [this, graphic] { TreeStartDrag(graphic); });
+    const int index = static_cast<int>(m_treesArray.size());
+    m_scope.On(graphic, event::kMouseOver, [this, index] { ShowTree(index, "over"); });
+    m_scope.On(graphic, event::kMouseOut, [this, index] { ShowTree(index, "out"); });
+    m_scope.On(graphic, event::kMouseDown, [this, index] { TreeStartDrag(index); });
     graphic->SetHandCursor(true);
     m_treesArray.push_back(part);
 }
 
-void Level14::ShowTree(const ClipRef& graphic, const char* label) const {
-    const int index = GetTreeIndex(graphic);
-    if (index < 0) return;
+void Level14::ShowTree(int index, const char* label) const {
     const int first = index / kPartsPerTree * kPartsPerTree;
     for (int i = first; i < first + kPartsPerTree; ++i) m_treesArray[i]->GetUserData()->GotoAndStop(label);
 }
 
 // The top of the first two trees is only for show.
-void Level14::TreeStartDrag(const ClipRef& graphic) {
-    const int index = GetTreeIndex(graphic);
-    if (index < 0 || index == 2 || index == 5) return;
+void Level14::TreeStartDrag(int index) {
+    if (index == 2 || index == 5) return;
     m_treeRelease = OnNextRelease([this] { TreeStopDrag(); });
     dragTreePart = m_treesArray[index];
     m_treesArray[index / kPartsPerTree * kPartsPerTree]->SetType(BodyType::Dynamic);

@@ -28,10 +28,10 @@ private:
     ClipRef PrincessBody() const { return m_princess->GetUserData()->Child("body"); }
 
     // The trees.
-    int GetTreeIndex(const ClipRef& graphic) const;
     void InitTreePart(const PhysicObjectRef& part);
-    void ShowTree(const ClipRef& graphic, const char* label) const;
-    void TreeStartDrag(const ClipRef& graphic);
+    /// Parts go by their place in `m_treesArray`; a tree is three in a row.
+    void ShowTree(int index, const char* label) const;
+    void TreeStartDrag(int index);
     void TreeStopDrag();
 
     // The handles.
