@@ -21,6 +21,10 @@ constexpr int kHandlerDown = 12;
 /// The pointer rests between these heights above the grip, in stage units.
 constexpr double kHandlerSlack = 8;
 constexpr double kHandlerDeadZone = 4;
+/// What the press gives each piece of the princess's car, from `princessPart1` on.
+constexpr std::array<Vec2, 6> kPieceImpulses{{{-50, -50}, {50, -50}, {-50, -30}, {60, -30}, {100, -70}, {-180, -50}}};
+
+std::string PieceName(std::size_t i) { return "princessPart" + std::to_string(i + 1); }
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void Level14::Create(ClipRef levelClip) {
     InitQuestWheel(Art("front.questWheel"));
 
     for (int i = 0; i < kTreeParts; ++i) InitTreePart(Object("tree" + std::to_string(i)));
-    for (int i = 1; i <= 6; ++i) PictureOf("princessPart" + std::to_string(i))->SetVisible(false);
+    for (std::size_t i = 0; i < kPieceImpulses.size(); ++i) PictureOf(PieceName(i))->SetVisible(false);
 
     PlaySound("m_lvl14_dragonNoice", {.loops = 9999});
     // Out of sight it waits quite still, so that every drop goes the same way.
@@ -248,13 +252,11 @@ void Level14::PrincessDie() {
     BodyOf("car3Wheel2").SetForce({-60, 0});
     Art("front.prisone.walls.topWall")->GotoAndPlay(2);
 
-    static constexpr std::array<Vec2, 6> kImpulses{
-        {{-50, -50}, {50, -50}, {-50, -30}, {60, -30}, {100, -70}, {-180, -50}}};
-    for (int i = 0; i < 6; ++i) {
-        const PhysicObjectRef piece = Object("princessPart" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < kPieceImpulses.size(); ++i) {
+        const PhysicObjectRef piece = Object(PieceName(i));
         piece->SetType(BodyType::Dynamic);
         piece->GetUserData()->SetVisible(true);
-        piece->GetBody()->ApplyImpulse(kImpulses[i]);
+        piece->GetBody()->ApplyImpulse(kPieceImpulses[i]);
     }
 
     Lose(100);
