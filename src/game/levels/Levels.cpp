@@ -5,6 +5,7 @@
 #include "game/levels/Level11.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
+#include "game/levels/Level14.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level4.h"
@@ -44,6 +45,8 @@ std::shared_ptr<BaseLevel> MakeLevel(int number) {
             return std::make_shared<Level12>();
         case 13:
             return std::make_shared<Level13>();
+        case 14:
+            return std::make_shared<Level14>();
         default:
             throw std::out_of_range("There is no level " + std::to_string(number));
     }
