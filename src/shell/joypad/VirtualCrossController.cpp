@@ -130,6 +130,7 @@ void VirtualCrossController::grabCross(const rt::Event& touch) {
     m_cross->AddChild(m_dot);
     moveDot(touch.stagePoint);
 
+    // Only the finger that took the cross steers it: one that holds a button would drag the dot over there.
     m_crossTouch.On(rt::GetStage(), rt::event::kTouchMove, [this, finger = touch.touchId](rt::Event& move) {
         if (move.touchId == finger) moveDot(move.stagePoint);
     });
@@ -146,6 +147,7 @@ void VirtualCrossController::moveDot(rt::Vec2 stagePoint) {
     m_dot->SetPosition(m_centre + (offset.Length() > m_radius ? offset.Normalized() * m_radius : offset));
 }
 
+/// A dot that crosses over within one frame lets go of the side that it left, or both would stay held.
 void VirtualCrossController::steer(double offset, Slot negative, Slot positive) {
     const double threshold = m_radius / 2;
     if (offset <= threshold) keyUp(positive);
