@@ -12,7 +12,7 @@ void Bitmap::Paint(Pixels& pixels, const Matrix& toPixels) const {
     if (toPixels.a == 1 && toPixels.d == 1 && toPixels.tx == std::round(toPixels.tx) &&
         toPixels.ty == std::round(toPixels.ty)) {
         return pixels.BlendFrom(m_pixels, {0, 0, Width(), Height()}, static_cast<int>(toPixels.tx),
-                               static_cast<int>(toPixels.ty));
+                                static_cast<int>(toPixels.ty));
     }
     Pixels copy = m_pixels;
     const Canvas source(copy, {});
