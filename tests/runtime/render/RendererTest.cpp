@@ -43,6 +43,23 @@ TEST_F(Rendering, AppliesAlphaTintLightAndMasks) {
     for (const auto& [x, y, rgb] : cases) EXPECT_THAT(shot.At(x, y), IsNear(rgb)) << x << "," << y;
 }
 
+TEST_F(Rendering, ATurnedRectangleCutsWhatItMasksAndHidesNothingBeyond) {
+    Show(R"(clip main
+  square 300,250 sx=5 sy=5 color=#ff0000
+  turned = rect 40x200 300,250 r=30
+  wall mask=turned)");
+    const Pixels shot = Shoot();
+    // Along the rectangle's length and across it, from its centre.
+    const Vec2 along = Vec2{0, 1}.Rotated(30 * kRadiansPerDegree), across = Vec2{1, 0}.Rotated(30 * kRadiansPerDegree);
+    const std::tuple<Vec2, int> cases[] = {{Vec2{}, 0xffffff},      {along * 90, 0xffffff},   {along * -90, 0xffffff},
+                                           {across * 30, 0xff0000}, {across * -30, 0xff0000}, {along * 110, 0xff0000},
+                                           {Vec2{150, 0}, 0x000000}};
+    for (const auto& [offset, rgb] : cases) {
+        const Vec2 at = Vec2{300, 250} + offset;
+        EXPECT_THAT(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), IsNear(rgb)) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(Rendering, ArtStaysSharpAtEverySizeAndTurnedEdgesAreSmooth) {
     Show("clip main\n  wall\n  square 600,50 r=10 color=#fff");
     for (const int scale : {1, 2, 1}) {
