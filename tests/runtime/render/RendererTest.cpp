@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "runtime/RuntimeFixture.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Surface.h"
@@ -91,6 +95,27 @@ TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
     EXPECT_THAT(shot.At(14, 1), IsNear(0x0000ff));
     EXPECT_THAT(shot.At(15, 3), IsNear(0x00ff00));
     EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(Rendering, PaintedPixelsGoBackToTheSystemWhenFreed) {
+    // One such block freed would otherwise teach the C library to keep the next ones in its heap.
+    Pixels(500, 500, 1);
+    const std::size_t before = ResidentBytes();
+    std::vector<Pixels> painted;
+    std::vector<std::unique_ptr<int>> between;
+    for (int i = 0; i < 40; ++i) {
+        painted.emplace_back(500, 500, 1);
+        between.push_back(std::make_unique<int>(i));
+    }
+    painted.clear();
+    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
 }
 
 TEST(Bitmaps, PaintOverWhatIsThere) {
