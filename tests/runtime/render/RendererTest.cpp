@@ -97,6 +97,8 @@ TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
     EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
 }
 
+// The address sanitizer brings an allocator of its own, which keeps what is freed in quarantine.
+#ifndef __SANITIZE_ADDRESS__
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
@@ -117,6 +119,7 @@ TEST_F(Rendering, PaintedPixelsGoBackToTheSystemWhenFreed) {
     painted.clear();
     EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
 }
+#endif
 
 TEST(Bitmaps, PaintOverWhatIsThere) {
     // Opaque, half covered (premultiplied 50% red) and empty pixels, painted on white at two places.
