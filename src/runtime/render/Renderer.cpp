@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include <deque>
 #include <span>
 
 #include "runtime/render/Coverage.h"
@@ -26,12 +27,16 @@ SDL_Rect ToPixelGrid(const Rect& rect) {
             static_cast<int>(std::lround(rect.Bottom())) - top};
 }
 
+/// A convex outline on the screen, corner after corner, in either direction.
+using Outline = std::vector<Vec2>;
+
 /// What a clip inherits from those above it.
 struct Inherited {
     Matrix toScreen;
     Color tint{1, 1, 1, 1};
     double light = 0;
     Rect scissor;
+    const Outline* outline = nullptr;  ///< What is drawn is cut to it as well. It lasts the frame.
 };
 
 struct Command {
@@ -46,14 +51,63 @@ struct Command {
 
 Rect ToRect(const PixelRect& pixels) { return Rect(pixels.x, pixels.y, pixels.width, pixels.height); }
 
-/// The rectangle on the screen, if the mask is nothing but an upright one.
-std::optional<Rect> AsScissor(const Clip& mask, const Matrix& toScreen) {
-    if (!toScreen.IsAxisAligned()) return std::nullopt;
+/// The rectangle's corners on the screen, if the mask is nothing but a rectangle, upright or turned.
+std::optional<Outline> AsRectangle(const Clip& mask, const Matrix& toScreen) {
     if (!mask.GetPicture() && mask.Children().size() == 1) {
-        return AsScissor(*mask.Children().front(), toScreen * mask.Children().front()->LocalMatrix());
+        return AsRectangle(*mask.Children().front(), toScreen * mask.Children().front()->LocalMatrix());
     }
     if (!mask.Children().empty() || !mask.GetPicture() || !mask.GetPicture()->FlatColor()) return std::nullopt;
-    return toScreen.Apply(mask.GetPicture()->Bounds());
+    const Rect r = mask.GetPicture()->Bounds();
+    return Outline{toScreen.Apply(Vec2{r.x, r.y}), toScreen.Apply(Vec2{r.Right(), r.y}),
+                   toScreen.Apply(Vec2{r.Right(), r.Bottom()}), toScreen.Apply(Vec2{r.x, r.Bottom()})};
+}
+
+Rect BoundsOf(const Outline& outline) {
+    Vec2 low = outline.front(), high = outline.front();
+    for (const Vec2 corner : outline) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect::Spanning(low, high);
+}
+
+/// Whether every edge runs along an axis, so that the outline is its own bounds.
+bool IsUpright(const Outline& outline) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        if (std::abs(edge.x) > 1e-6 && std::abs(edge.y) > 1e-6) return false;
+    }
+    return true;
+}
+
+/// A corner on the screen, and the point of the texture that lies there.
+struct Corner {
+    Vec2 at, texture;
+};
+
+/// The part of a convex polygon on the inner side of each edge of a convex outline.
+std::vector<Corner> CutTo(std::vector<Corner> polygon, const Outline& outline) {
+    double turn = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) turn += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    // A flattened outline has no inside.
+    if (std::abs(turn) < 1e-9) return {};
+    for (std::size_t i = 0; i < outline.size() && !polygon.empty(); ++i) {
+        const Vec2 from = outline[i], edge = outline[(i + 1) % outline.size()] - from;
+        const auto inside = [&](const Corner& c) { return Cross(edge, c.at - from) * turn; };
+        std::vector<Corner> kept;
+        for (std::size_t j = 0; j < polygon.size(); ++j) {
+            const Corner& p = polygon[j];
+            const Corner& q = polygon[(j + 1) % polygon.size()];
+            const double u = inside(p), v = inside(q);
+            if (u >= 0) kept.push_back(p);
+            if ((u < 0) != (v < 0)) {
+                const double t = u / (u - v);
+                kept.push_back({p.at + (q.at - p.at) * t, p.texture + (q.texture - p.texture) * t});
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
 }
 
 }  // namespace
@@ -75,6 +129,7 @@ public:
         m_cache.BeginFrame(size, quality, patient);
         m_looksAhead = !patient && ++m_frame % TextureCache::kLeaseFrames == 0;
         m_commands.clear();
+        m_outlines.clear();
         CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
         m_cache.PaintNeeded();
         FindVisiblePatches();
@@ -119,10 +174,18 @@ private:
 
         const Clip& mask = *clip.Mask();
         const Matrix maskToScreen = m_stageToScreen * mask.StageMatrix();
-        const auto scissor = AsScissor(mask, maskToScreen);
-        state.scissor = state.scissor.Intersected(scissor ? *scissor : mask.Bounds(maskToScreen).Grown(1));
+        // A rectangle cuts what is drawn without a layer of its own, which would cost a wait for the driver.
+        if (auto rectangle = AsRectangle(mask, maskToScreen)) {
+            state.scissor = state.scissor.Intersected(BoundsOf(*rectangle));
+            if (state.scissor.Empty()) return;
+            if (IsUpright(*rectangle)) return CollectContent(clip, state);
+            if (state.outline) rectangle = CutOutline(*rectangle, *state.outline);
+            if (rectangle->size() < 3) return;
+            state.outline = &m_outlines.emplace_back(std::move(*rectangle));
+            return CollectContent(clip, state);
+        }
+        state.scissor = state.scissor.Intersected(mask.Bounds(maskToScreen).Grown(1));
         if (state.scissor.Empty()) return;
-        if (scissor) return CollectContent(clip, state);
         m_commands.push_back({Command::Kind::BeginLayer, state});
         CollectContent(clip, state);
         m_commands.push_back({Command::Kind::BeginLayer, state});
@@ -186,7 +249,7 @@ private:
                 }
             }
             command->endPatch = m_patches.size();
-            if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned()) continue;
+            if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
             for (const Patch& patch : PatchesOf(*command)) {
                 if (patch.opaque) m_coverage.Add(onScreen(patch));
             }
@@ -208,7 +271,7 @@ private:
         if (SDL_RectEmpty(&scissor)) return;
         SDL_RenderSetClipRect(m_device, &scissor);
         if (command.tile) return DrawTile(*command.tile, PatchesOf(command), state);
-        AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a));
+        AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a), state.outline);
         Flush(nullptr, BlendOver());
     }
 
@@ -223,7 +286,8 @@ private:
 
         const auto draw = [&](SDL_Color color, SDL_BlendMode blend, auto isWanted) {
             for (const Patch& patch : patches) {
-                if (isWanted(patch)) AddQuad(m, ToRect(patch.pixels), Vec2(tile.width, tile.height), color);
+                if (isWanted(patch))
+                    AddQuad(m, ToRect(patch.pixels), Vec2(tile.width, tile.height), color, state.outline);
             }
             Flush(tile.texture.get(), blend);
         };
@@ -237,14 +301,33 @@ private:
                  [](const auto&) { return true; });
     }
 
-    void AddQuad(const Matrix& toScreen, const Rect& part, Vec2 whole, SDL_Color color) {
+    void AddQuad(const Matrix& toScreen, const Rect& part, Vec2 whole, SDL_Color color, const Outline* outline) {
         const Vec2 a{part.x, part.y}, b{part.Right(), part.y}, c{part.Right(), part.Bottom()}, d{part.x, part.Bottom()};
-        for (const Vec2 corner : {a, b, c, a, c, d}) {
-            const Vec2 at = toScreen.Apply(corner);
-            m_vertices.push_back({{static_cast<float>(at.x), static_cast<float>(at.y)},
+        const auto add = [&](const Corner& corner) {
+            m_vertices.push_back({{static_cast<float>(corner.at.x), static_cast<float>(corner.at.y)},
                                   color,
-                                  {static_cast<float>(corner.x / whole.x), static_cast<float>(corner.y / whole.y)}});
+                                  {static_cast<float>(corner.texture.x), static_cast<float>(corner.texture.y)}});
+        };
+        const auto corner = [&](Vec2 p) { return Corner{toScreen.Apply(p), {p.x / whole.x, p.y / whole.y}}; };
+        if (!outline) {
+            for (const Vec2 p : {a, b, c, a, c, d}) add(corner(p));
+            return;
         }
+        const std::vector<Corner> cut = CutTo({corner(a), corner(b), corner(c), corner(d)}, *outline);
+        for (std::size_t i = 2; i < cut.size(); ++i) {
+            add(cut[0]);
+            add(cut[i - 1]);
+            add(cut[i]);
+        }
+    }
+
+    /// Where two convex outlines overlap.
+    static Outline CutOutline(const Outline& outline, const Outline& by) {
+        std::vector<Corner> corners;
+        for (const Vec2 corner : outline) corners.push_back({corner, {}});
+        Outline cut;
+        for (const Corner& corner : CutTo(corners, by)) cut.push_back(corner.at);
+        return cut;
     }
 
     void Flush(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -283,6 +366,7 @@ private:
     bool m_looksAhead = false;  ///< Now and then, hidden clips are gone through too, to have their pictures ready.
     int m_insideMasks = 0;
     std::vector<Command> m_commands;
+    std::deque<Outline> m_outlines;  ///< Those of this frame's commands; a deque keeps them in place.
     Coverage m_coverage;
     std::vector<Patch> m_patches;
     std::vector<SDL_Vertex> m_vertices;

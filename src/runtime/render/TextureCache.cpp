@@ -1,5 +1,7 @@
 #include "runtime/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "runtime/system/Parallel.h"
@@ -15,6 +17,8 @@ constexpr double kBudgetScreens = 8;
 constexpr int kEarlyUploadPixelsPerFrame = 150'000;
 /// Filtering shrinks cleanly by little more than two.
 constexpr double kMostOversize = 2.3;
+/// Blocks from this size on are mapped for themselves, and given back as soon as they are freed.
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 double Fraction(double at, double direction) {
     const double along = direction < 0 ? -at : at;
@@ -22,6 +26,12 @@ double Fraction(double at, double direction) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* device) : m_device(device) {
+    // Painted pixels come and go by the megabyte, on many threads. Left to itself, the C library soon serves such
+    // blocks from its heaps too, which keep what is freed: the game grew by a tenth.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
 
 std::size_t TextureCache::Raster::Bytes() const {
     std::size_t bytes = 0;

@@ -20,7 +20,7 @@ public:
     /// A picture that is asked for this often stays.
     static constexpr int kLeaseFrames = 20;
 
-    explicit TextureCache(SDL_Renderer* device) : m_device(device) {}
+    explicit TextureCache(SDL_Renderer* device);
 
     /// A `patient` frame makes do with nothing.
     void BeginFrame(Vec2 screenSize, Quality quality, bool patient);

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "runtime/RuntimeFixture.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Surface.h"
@@ -43,6 +47,23 @@ TEST_F(Rendering, AppliesAlphaTintLightAndMasks) {
     for (const auto& [x, y, rgb] : cases) EXPECT_THAT(shot.At(x, y), IsNear(rgb)) << x << "," << y;
 }
 
+TEST_F(Rendering, ATurnedRectangleCutsWhatItMasksAndHidesNothingBeyond) {
+    Show(R"(clip main
+  square 300,250 sx=5 sy=5 color=#ff0000
+  turned = rect 40x200 300,250 r=30
+  wall mask=turned)");
+    const Pixels shot = Shoot();
+    // Along the rectangle's length and across it, from its centre.
+    const Vec2 along = Vec2{0, 1}.Rotated(30 * kRadiansPerDegree), across = Vec2{1, 0}.Rotated(30 * kRadiansPerDegree);
+    const std::tuple<Vec2, int> cases[] = {{Vec2{}, 0xffffff},      {along * 90, 0xffffff},   {along * -90, 0xffffff},
+                                           {across * 30, 0xff0000}, {across * -30, 0xff0000}, {along * 110, 0xff0000},
+                                           {Vec2{150, 0}, 0x000000}};
+    for (const auto& [offset, rgb] : cases) {
+        const Vec2 at = Vec2{300, 250} + offset;
+        EXPECT_THAT(shot.At(static_cast<int>(at.x), static_cast<int>(at.y)), IsNear(rgb)) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(Rendering, ArtStaysSharpAtEverySizeAndTurnedEdgesAreSmooth) {
     Show("clip main\n  wall\n  square 600,50 r=10 color=#fff");
     for (const int scale : {1, 2, 1}) {
@@ -75,6 +96,30 @@ TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
     EXPECT_THAT(shot.At(15, 3), IsNear(0x00ff00));
     EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
 }
+
+// The address sanitizer brings an allocator of its own, which keeps what is freed in quarantine.
+#ifndef __SANITIZE_ADDRESS__
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(Rendering, PaintedPixelsGoBackToTheSystemWhenFreed) {
+    // One such block freed would otherwise teach the C library to keep the next ones in its heap.
+    Pixels(500, 500, 1);
+    const std::size_t before = ResidentBytes();
+    std::vector<Pixels> painted;
+    std::vector<std::unique_ptr<int>> between;
+    for (int i = 0; i < 40; ++i) {
+        painted.emplace_back(500, 500, 1);
+        between.push_back(std::make_unique<int>(i));
+    }
+    painted.clear();
+    EXPECT_LT(ResidentBytes(), before + 8 * 1024 * 1024);
+}
+#endif
 
 TEST(Bitmaps, PaintOverWhatIsThere) {
     // Opaque, half covered (premultiplied 50% red) and empty pixels, painted on white at two places.
