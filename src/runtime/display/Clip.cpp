@@ -145,6 +145,7 @@ void Clip::AddChildAt(ClipRef child, std::size_t index) {
 
 void Clip::Attach(ClipRef child, std::size_t index) {
     child->m_parent = this;
+    if (child->m_mayAdvance) MayAdvance();
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_children.size())),
                       std::move(child));
 }

@@ -127,13 +127,16 @@ public:
     // Timeline. Frames count from 1; a number out of range is clamped; an unknown label is a ContentError.
 
     int CurrentFrame() const { return m_frame; }
-    int TotalFrames() const { return m_symbol ? m_symbol->frameCount : 1; }
+    int TotalFrames() const { return m_totalFrames; }
     /// The nearest label at or before the current frame, or "".
     const std::string& CurrentLabel() const;
     bool HasLabel(std::string_view label) const { return m_symbol && m_symbol->FindLabel(label); }
     const std::shared_ptr<const Symbol>& GetSymbol() const { return m_symbol; }
     bool IsPlaying() const { return m_playing && TotalFrames() > 1; }
-    void Play() { m_playing = true; }
+    void Play() {
+        m_playing = true;
+        MayAdvance();
+    }
     void Stop() { m_playing = false; }
     /// A jump builds the frame's children and runs its scripts at once. Naming the current frame is no jump.
     void GotoAndPlay(const FrameRef& frame) { Goto(frame, true); }
@@ -183,6 +186,8 @@ private:
     std::optional<Vec2> FromParent(Vec2 point) const;
 
     void Goto(const FrameRef& frame, bool play);
+    /// Marks the clip and its ancestors as ones that the next ticks must visit.
+    void MayAdvance();
     void Advance(std::vector<ClipRef>& entered);
     void BuildFrame();
     void MakeLayer(std::size_t index);
@@ -192,6 +197,22 @@ private:
 
     static inline std::uint64_t s_lastSerial = 0;
 
+    // What every tick reads of every clip comes first and together: the timeline's walk and the pointer's.
+    Clip* m_parent = nullptr;
+    std::vector<ClipRef> m_children;
+    std::vector<IdleMotion> m_idleMotions;
+    int m_frame = 1;
+    int m_totalFrames = 1;
+    /// False once a tick has found nothing in this branch that plays or idles; see Advance.
+    bool m_mayAdvance = true;
+    bool m_playing = true;
+    bool m_idling = true;
+    bool m_scriptsDue = false;
+    bool m_mouseEnabled = true;
+    bool m_mouseChildren = true;
+    bool m_isPlainArt = false;  ///< An unnamed picture: a hit on it is a hit on its parent.
+    bool m_handCursor = false;
+
     std::string m_name;
     std::string m_symbolName;
     std::uint64_t m_serial = ++s_lastSerial;
@@ -200,31 +221,18 @@ private:
     Pose m_pose;
     std::bitset<static_cast<std::size_t>(Property::Count)> m_setByCode;
     mutable std::optional<Matrix> m_matrix;
-    std::vector<IdleMotion> m_idleMotions;
     int m_idleFrame = 0;
-    bool m_idling = true;
     PictureRef m_picture;
     ClipRef m_mask;
     int m_maskUsers = 0;
     std::optional<Rect> m_clipRect;
 
-    Clip* m_parent = nullptr;
-    std::vector<ClipRef> m_children;
-
     std::shared_ptr<const Symbol> m_symbol;
     std::vector<ClipRef> m_layers;  ///< The child made for each of the symbol's layers, null while it is absent.
     std::map<int, std::weak_ptr<Handler>> m_frameScripts;
-    int m_frame = 1;
     int m_passes = 0;
     unsigned m_jumps = 0;
-    bool m_playing = true;
-    bool m_scriptsDue = false;
     bool m_removeAtLastFrame = false;
-
-    bool m_mouseEnabled = true;
-    bool m_mouseChildren = true;
-    bool m_handCursor = false;
-    bool m_isPlainArt = false;  ///< An unnamed picture: a hit on it is a hit on its parent.
 };
 
 }  // namespace rt

@@ -25,6 +25,7 @@ ClipRef Clip::Instantiate(std::shared_ptr<const Symbol> symbol) {
     clip->m_symbolName = symbol->name;
     clip->m_layers.resize(symbol->layers.size());
     clip->SetMouseHandling(symbol->takesPointer);
+    clip->m_totalFrames = symbol->frameCount;
     clip->m_symbol = std::move(symbol);
     clip->BuildFrame();
     clip->RunScripts();
@@ -40,6 +41,7 @@ const std::string& Clip::CurrentLabel() const {
 
 void Clip::SetPlayingThroughout(bool playing) {
     m_playing = m_idling = playing;
+    if (playing) MayAdvance();
     for (const ClipRef& child : m_children) child->SetPlayingThroughout(playing);
 }
 
@@ -52,6 +54,7 @@ void Clip::Goto(const FrameRef& frame, bool play) {
         number = std::clamp(std::get<int>(frame), 1, TotalFrames());
     }
     m_playing = play;
+    if (play) MayAdvance();
     if (number == m_frame) return;
 
     const JumpDepth depth;
@@ -71,13 +74,26 @@ void Clip::AdvanceTimelines() {
     }
 }
 
+void Clip::MayAdvance() {
+    for (Clip* clip = this; clip && !clip->m_mayAdvance; clip = clip->m_parent) clip->m_mayAdvance = true;
+}
+
+// Most of a scene stands still, so a branch in which nothing plays or idles is left alone until something in it
+// starts, or a child that may move is added to it. A clip that may advance has a parent that may too.
 void Clip::Advance(std::vector<ClipRef>& entered) {
+    if (!m_mayAdvance) return;
+    bool branchMoves = false;
     // Children go first, so that one made for the new frame starts on its own first frame.
-    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) (*child)->Advance(entered);
-    if (m_idling && !m_idleMotions.empty()) {
+    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
+        (*child)->Advance(entered);
+        branchMoves = branchMoves || (*child)->m_mayAdvance;
+    }
+    const bool idles = m_idling && !m_idleMotions.empty();
+    if (idles) {
         ++m_idleFrame;
         m_matrix.reset();
     }
+    m_mayAdvance = branchMoves || idles || IsPlaying();
     if (!IsPlaying()) return;
     m_frame = m_frame % TotalFrames() + 1;
     BuildFrame();

@@ -113,6 +113,8 @@ private:
 }  // namespace
 
 void TextField::SetText(std::string text) {
+    // Laying a text out is dear, and counters set theirs again and again.
+    if (text == m_text && GetPicture()) return;
     m_text = std::move(text);
     Refresh();
 }

@@ -68,6 +68,29 @@ TEST_F(Timeline, ActsStartFromTheRestPoseUnlessTheyKeep) {
     EXPECT_EQ(clip->Child("dot")->ScaleY(), 4);
 }
 
+TEST_F(Timeline, AStillBranchMovesAgainWhenAClipInItPlaysOrAMovingOneJoinsIt) {
+    const ClipRef clip = Show("clip spinner\n  @ 3\nclip main\n  box = group\n    wheel = spinner\n  @ stop");
+    const ClipRef wheel = clip->Child("box.wheel");
+    wheel->Stop();
+    Run(3);
+    wheel->Play();
+    Run(1);
+    EXPECT_EQ(wheel->CurrentFrame(), 2);
+
+    wheel->GotoAndStop(1);
+    Run(3);
+    wheel->GotoAndPlay(2);
+    Run(1);
+    EXPECT_EQ(wheel->CurrentFrame(), 3);
+
+    wheel->Stop();
+    Run(3);
+    const ClipRef second = MakeClip("spinner");
+    clip->Child("box")->AddChild(second);
+    Run(2);
+    EXPECT_EQ(second->CurrentFrame(), 3);
+}
+
 TEST_F(Timeline, RepeatCountsItsPasses) {
     const ClipRef clip = Show("clip main\n  @rest stop\n  @shiver 3 repeat 4 goto rest");
     int passes = 0;
