@@ -46,18 +46,21 @@ struct Joint::Solver {
             pair ? std::atan2(2 * Coupling(rows[0], rows[1]), Coupling(rows[0], rows[0]) - Coupling(rows[1], rows[1])) /
                        2
                  : 0;
-        const auto turn = [](auto& first, auto& second, double by) {
-            const auto before = first;
-            first = first * std::cos(by) + second * std::sin(by);
-            second = second * std::cos(by) - before * std::sin(by);
+        const auto turning = [](double by) {
+            return [cos = std::cos(by), sin = std::sin(by)](auto& first, auto& second) {
+                const auto before = first;
+                first = first * cos + second * sin;
+                second = second * cos - before * sin;
+            };
         };
         if (!pair) return;
+        const auto turn = turning(angle);
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            turn(rows[0].linear[i], rows[1].linear[i], angle);
-            turn(rows[0].angular[i], rows[1].angular[i], angle);
+            turn(rows[0].linear[i], rows[1].linear[i]);
+            turn(rows[0].angular[i], rows[1].angular[i]);
         }
-        turn(rows[0].value, rows[1].value, angle);
-        turn(states[0].impulse, states[1].impulse, angle - lastAngle);
+        turn(rows[0].value, rows[1].value);
+        turning(angle - lastAngle)(states[0].impulse, states[1].impulse);
         lastAngle = angle;
     }
 
