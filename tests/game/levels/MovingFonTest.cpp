@@ -18,8 +18,19 @@ MovingFon::Layer MakeLayer(const std::string& name, Vec2 speed = {}) {
     return std::make_shared<PictureBitmapData>(source, name, Vec2{}, std::nullopt, speed);
 }
 
-const rt::Bitmap& Shown(const MovingFon& background) {
-    return dynamic_cast<const rt::Bitmap&>(*background.GetPicture());
+/// What the background shows: black, and each part's picture from its clip rectangle's corner on, at its place.
+std::vector<std::uint32_t> Shown(const MovingFon& background) {
+    const rt::Rect area = background.Bounds();
+    rt::Pixels shown(static_cast<int>(area.width), static_cast<int>(area.height), kBlack);
+    for (const rt::ClipRef& part : background.Children()) {
+        const auto& bitmap = dynamic_cast<const rt::Bitmap&>(*part->GetPicture());
+        const rt::Rect cut = part->ClipRect().value();
+        shown.CopyFrom(bitmap.GetPixels(),
+                       {static_cast<int>(cut.x), static_cast<int>(cut.y), static_cast<int>(cut.width),
+                        static_cast<int>(cut.height)},
+                       static_cast<int>(part->X()), static_cast<int>(part->Y()));
+    }
+    return shown.data;
 }
 
 TEST(MovingFon, WrapsItsPictureInEveryDirection) {
@@ -38,7 +49,10 @@ TEST(MovingFon, WrapsItsPictureInEveryDirection) {
         background.AddFon(MakeLayer("fon", speed));
         for (int i = 0; i < updates; ++i) background.Update();
         EXPECT_EQ(background.GetFon("fon")->position, position);
-        EXPECT_EQ(Shown(background).GetPixels().data, pixels);
+        EXPECT_EQ(Shown(background), pixels);
+        rt::Bitmap drawn(rt::Pixels(3, 2, kBlack));
+        background.GetFon("fon")->DrawPicture(drawn);
+        EXPECT_EQ(drawn.GetPixels().data, pixels);
     }
 }
 
@@ -49,17 +63,17 @@ TEST(MovingFon, DrawsLayersInOrderOverBlackAndOnlyWhenOneHasMoved) {
     background.AddFon(lower);
     background.AddFon(upper);
     background.Update();
-    EXPECT_THAT(Shown(background).GetPixels().data, ElementsAre(1, 1, 2, 3, kBlack));
+    EXPECT_THAT(Shown(background), ElementsAre(1, 1, 2, 3, kBlack));
 
-    const unsigned version = Shown(background).Version();
+    const rt::ClipRef part = background.Children().at(0);
     background.Update();
-    EXPECT_EQ(Shown(background).Version(), version);
+    EXPECT_EQ(background.Children().at(0), part);
 
     EXPECT_EQ(background.GetFon("other"), nullptr);
     EXPECT_EQ(background.GetFon("digits"), lower);
     background.RemoveFon(upper);
     background.Update();
-    EXPECT_THAT(Shown(background).GetPixels().data, ElementsAre(1, 2, 3, 3, kBlack));
+    EXPECT_THAT(Shown(background), ElementsAre(1, 2, 3, kBlack, kBlack));
 }
 
 }  // namespace

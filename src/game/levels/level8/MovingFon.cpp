@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr std::uint32_t kBlack = 0xff000000;
 /// However wide a picture is, it costs no more than the view.
 constexpr int kMaxCopiedWidth = 800;
 
@@ -41,25 +40,26 @@ void PictureBitmapData::UpdatePosition(double factor) {
     position = {Wrapped(moved.x, cameraRectangle.width), Wrapped(moved.y, cameraRectangle.height)};
 }
 
-void PictureBitmapData::DrawPicture(rt::Bitmap& target) const {
-    const auto copy = [&](rt::PixelRect block, int right, int down) {
-        target.CopyPixels(*picture, block, Whole(x) + right, Whole(y) + down);
-    };
+std::vector<PictureBitmapData::Block> PictureBitmapData::Blocks() const {
     const rt::Rect& tile = cameraRectangle;
-    if (position == Vec2{}) return copy({Whole(tile.x), Whole(tile.y), Whole(tile.width), Whole(tile.height)}, 0, 0);
+    const int toX = Whole(x), toY = Whole(y);
+    if (position == Vec2{}) return {{{Whole(tile.x), Whole(tile.y), Whole(tile.width), Whole(tile.height)}, toX, toY}};
 
     const int px = Whole(position.x), py = Whole(position.y);
     const int w = std::min(Whole(tile.width) - px, kMaxCopiedWidth), h = Whole(tile.height) - py;
-    copy({px, py, w, h}, 0, 0);
-    copy({0, py, px, h}, w, 0);
-    copy({px, 0, w, py}, 0, h);
-    copy({0, 0, px, py}, w, h);
+    return {{{px, py, w, h}, toX, toY},
+            {{0, py, px, h}, toX + w, toY},
+            {{px, 0, w, py}, toX, toY + h},
+            {{0, 0, px, py}, toX + w, toY + h}};
 }
 
-MovingFon::MovingFon(double width, double height)
-    : cameraRectangle{0, 0, width, height},
-      m_bitmapData(std::make_shared<rt::Bitmap>(rt::Pixels(Whole(width), Whole(height), kBlack))) {
-    SetPicture(m_bitmapData);
+void PictureBitmapData::DrawPicture(rt::Bitmap& target) const {
+    for (const auto& [from, toX, toY] : Blocks()) target.CopyPixels(*picture, from, toX, toY);
+}
+
+MovingFon::MovingFon(double width, double height) : cameraRectangle{0, 0, width, height} {
+    SetPicture(rt::Drawing::OfRect(cameraRectangle, rt::Color::Rgb(0x000000)));
+    SetClipRect(cameraRectangle);
 }
 
 void MovingFon::AddFon(Layer layer) { m_fons.push_back(std::move(layer)); }
@@ -83,7 +83,17 @@ void MovingFon::Update() {
         changed |= std::exchange(m_drawn[i], placing) != placing;
     }
     if (!changed) return;
-    for (const Layer& layer : m_fons) layer->DrawPicture(*m_bitmapData);
+    RemoveAllChildren();
+    for (const Layer& layer : m_fons) {
+        for (const auto& [from, toX, toY] : layer->Blocks()) {
+            if (from.width <= 0 || from.height <= 0) continue;
+            const rt::ClipRef part = rt::Clip::Create(layer->picture);
+            part->SetMouseHandling(false);
+            part->SetClipRect(rt::Rect(from.x, from.y, from.width, from.height));
+            part->SetPosition({static_cast<double>(toX), static_cast<double>(toY)});
+            AddChild(part);
+        }
+    }
 }
 
 }  // namespace game

@@ -22,7 +22,15 @@ public:
     explicit PictureBitmapData(const Source& source, const std::string& layerName = {}, Vec2 offset = {},
                                std::optional<rt::Rect> tile = std::nullopt, Vec2 speed = {});
 
+    /// A part of the tile, and where in the target its corner goes.
+    struct Block {
+        rt::PixelRect from;
+        int toX = 0, toY = 0;
+    };
+
     void UpdatePosition(double factor = 1);
+    /// What shows of the tile at its position: the whole tile, or the four parts that it wraps into.
+    std::vector<Block> Blocks() const;
     void DrawPicture(rt::Bitmap& target) const;
     /// Only recorded.
     void StopDrawOnPosition(Vec2 point) { stopPosition = point; }
@@ -37,7 +45,8 @@ public:
     std::optional<Vec2> stopPosition;
 };
 
-/// A background that stays where it is while its layers scroll through it.
+/// A background that stays where it is while its layers scroll through it. Each part of a layer that shows is a
+/// child that shows the layer's picture cut to that part, so scrolling moves pictures and copies no pixels.
 class MovingFon final : public Clip {
 public:
     using Layer = std::shared_ptr<PictureBitmapData>;
@@ -50,7 +59,7 @@ public:
     Layer GetFon(std::string_view name) const;
     void RemoveFon(const Layer& layer);
     void RemoveFonByName(std::string_view name) { RemoveFon(GetFon(name)); }
-    /// Scrolls the layers, and draws them anew if that has changed anything.
+    /// Scrolls the layers, and places their parts anew if that has changed anything.
     void Update();
     /// There is nothing to let go of: it leaves the screen with its parent.
     void Destroy() {}
@@ -66,7 +75,6 @@ private:
         friend bool operator==(const Placing&, const Placing&) = default;
     };
 
-    std::shared_ptr<rt::Bitmap> m_bitmapData;
     std::vector<Layer> m_fons;
     std::vector<Placing> m_drawn;
 };
