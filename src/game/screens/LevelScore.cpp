@@ -56,6 +56,10 @@ LevelScore::LevelScore(bool win, bool pause, bool) : m_isWin(win) {
     for (const ClipRef& button : ButtonsIn(m_res)) InitButton(button);
 }
 
+void LevelScore::Prepare() {
+    for (const char* symbol : {"levelScoreAnimated", "levelScored", "panelWalkthrough"}) MakeClip(symbol);
+}
+
 void LevelScore::Show() { m_art->GotoAndPlay("show"); }
 
 void LevelScore::Hide() {

@@ -9,6 +9,8 @@ class LevelScore {
 public:
     /// Puts the panel on the screens' layer at once, where it waits unseen for `Show`.
     LevelScore(bool win, bool pause, bool unused = true);
+    /// Works out the panel's art ahead, which would otherwise hold up the frame that a first level ends on.
+    static void Prepare();
 
     const ClipRef& GetClip() const { return m_art; }
     /// True for a win.

@@ -8,6 +8,7 @@
 #include "game/screens/Advertisement.h"
 #include "game/screens/Buttons.h"
 #include "game/screens/GUIManager.h"
+#include "game/screens/LevelScore.h"
 #include "game/screens/SelectLevel.h"
 #include "game/sound/SoundManager.h"
 #include "game/text/TextManager.h"
@@ -54,6 +55,7 @@ void MainMenu::Create() {
     InitLastingSwitch(*m_art->Child("back.music"));
     m_art->Child("logoZindo")->SetVisible(false);
     if (m_backFrame != 0) m_art->Child("back.circle")->GotoAndPlay(m_backFrame);
+    LevelScore::Prepare();
 }
 
 void MainMenu::Destroy() {
