@@ -97,14 +97,17 @@ struct Joint::Solver {
         return state;
     }
 
-    double Speed(const Row& row, cpVect cpBody::*linear, cpFloat cpBody::*angular) const {
+    // The velocities are template arguments, so that the solver's innermost loops are compiled for each kind.
+    template <cpVect cpBody::*linear, cpFloat cpBody::*angular>
+    double Speed(const Row& row) const {
         double speed = 0;
         for (std::size_t i = 0; i < bodies.size(); ++i)
             speed += Dot(row.linear[i], FromEngine(bodies[i]->*linear)) + row.angular[i] * (bodies[i]->*angular);
         return speed;
     }
 
-    void Push(const Row& row, double impulse, cpVect cpBody::*linear, cpFloat cpBody::*angular) const {
+    template <cpVect cpBody::*linear, cpFloat cpBody::*angular>
+    void Push(const Row& row, double impulse) const {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             bodies[i]->*linear =
                 ToEngine(FromEngine(bodies[i]->*linear) + row.linear[i] * (impulse * bodies[i]->m_inv));
@@ -112,22 +115,25 @@ struct Joint::Solver {
         }
     }
 
+    template <cpVect cpBody::*linear, cpFloat cpBody::*angular>
+    void Reach(const Row& row, const State& state, double wanted, double& total) const {
+        const double before = total;
+        const double lack = wanted - Speed<linear, angular>(row) - state.softness * total;
+        total = std::clamp(total + lack * state.mass, state.least, state.most);
+        Push<linear, angular>(row, total - before);
+    }
+
     void WarmStart(double share) {
-        for (std::size_t i = 0; i < rows.size(); ++i) Push(rows[i], states[i].impulse *= share, &cpBody::v, &cpBody::w);
+        for (std::size_t i = 0; i < rows.size(); ++i) Push<&cpBody::v, &cpBody::w>(rows[i], states[i].impulse *= share);
     }
 
     void Solve() {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             State& state = states[i];
             if (state.mass == 0) continue;
-            const auto reach = [&](double wanted, double& total, cpVect cpBody::*linear, cpFloat cpBody::*angular) {
-                const double before = total;
-                const double lack = wanted - Speed(rows[i], linear, angular) - state.softness * total;
-                total = std::clamp(total + lack * state.mass, state.least, state.most);
-                Push(rows[i], total - before, linear, angular);
-            };
-            reach(state.wantedSpeed, state.impulse, &cpBody::v, &cpBody::w);
-            if (state.softness == 0) reach(state.wantedBias, state.biasImpulse, &cpBody::v_bias, &cpBody::w_bias);
+            Reach<&cpBody::v, &cpBody::w>(rows[i], state, state.wantedSpeed, state.impulse);
+            if (state.softness == 0)
+                Reach<&cpBody::v_bias, &cpBody::w_bias>(rows[i], state, state.wantedBias, state.biasImpulse);
         }
     }
 
