@@ -149,6 +149,9 @@ void TextureCache::Need(Tile& tile) {
 }
 
 void TextureCache::PaintNeeded() {
+    // A frame that waits for pictures mostly shows a new scene, and the last one's would stay for their lease: what
+    // this frame does not show makes room before anything is painted.
+    if (!m_needed.empty()) Evict(m_frame);
     std::vector<std::shared_ptr<PaintJob>> shared;
     // Largest first, so that the threads finish together.
     std::ranges::sort(m_needed, std::greater(), [](const Tile* tile) { return tile->width * tile->height; });
@@ -172,11 +175,15 @@ void TextureCache::EndFrame() {
         }
     }
 
+    Evict(m_frame - kLeaseFrames);
+}
+
+void TextureCache::Evict(long usedBefore) {
     const auto budget = static_cast<std::size_t>(m_screenSize.x * m_screenSize.y * 4 * kBudgetScreens);
     for (std::size_t bytes = Bytes(); bytes > budget;) {
         const auto oldest =
             std::ranges::min_element(m_rasters, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (oldest->second.lastUsed >= m_frame - kLeaseFrames) break;
+        if (oldest->second.lastUsed >= usedBefore) break;
         bytes -= oldest->second.Bytes();
         m_rasters.erase(oldest);
     }

@@ -55,6 +55,8 @@ private:
     /// A raster whose scale, over the wanted one, lies in the range; a ready one if there is any.
     Raster* FindWithin(const Picture& picture, Vec2 scale, double lowest, double highest);
     Raster& Add(const PictureRef& picture, Vec2 scale, Vec2 phase);
+    /// Drops the rasters that were last used before the frame, oldest first, until the cache is within its budget.
+    void Evict(long usedBefore);
 
     SDL_Renderer* m_device;
     std::multimap<const Picture*, Raster> m_rasters;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -84,6 +85,23 @@ TEST_F(Rendering, TheCacheStaysWithinBounds) {
         Shoot();
     }
     EXPECT_LE(surface->GetRenderer().CachedBytes(), 8 * 800 * 600 * 4);
+}
+
+TEST_F(Rendering, ANewSceneMakesRoomForItsPicturesAtOnce) {
+    // Ten pictures that fill the screen and let each other through are more than eight screenfuls together.
+    std::string art = "<svg>";
+    for (int i = 0; i < 10; ++i)
+        art += fmt::format(R"(<rect id="pane{}" width="800" height="600" fill="#fff" fill-opacity="0.1"/>)", i);
+    runtime.GetLibrary().AddArt("panes.svg", art + "</svg>");
+    stage.SetScreenSize({64, 64});
+    const std::size_t budget = 8 * 64 * 64 * 4;
+    for (int i = 0; i < 10; ++i) stage.AddChild(MakeClip(fmt::format("pane{}", i)));
+    Shoot();
+    ASSERT_GT(surface->GetRenderer().CachedBytes(), budget);
+    stage.RemoveAllChildren();
+    stage.AddChild(MakeClip("square"));
+    Shoot();
+    EXPECT_LE(surface->GetRenderer().CachedBytes(), budget);
 }
 
 TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
