@@ -149,9 +149,11 @@ void TextureCache::Need(Tile& tile) {
 }
 
 void TextureCache::PaintNeeded() {
-    // A frame that waits for pictures mostly shows a new scene, and the last one's would stay for their lease: what
-    // this frame does not show makes room before anything is painted.
-    if (!m_needed.empty()) Evict(m_frame);
+    // A frame that waits for a screenful of pictures shows a new scene, and the last one's would stay for their
+    // lease: what this frame does not show makes room before anything is painted.
+    std::size_t neededBytes = 0;
+    for (const Tile* tile : m_needed) neededBytes += 4 * tile->width * tile->height;
+    if (static_cast<double>(neededBytes) >= m_screenSize.x * m_screenSize.y * 4) Evict(m_frame);
     std::vector<std::shared_ptr<PaintJob>> shared;
     // Largest first, so that the threads finish together.
     std::ranges::sort(m_needed, std::greater(), [](const Tile* tile) { return tile->width * tile->height; });

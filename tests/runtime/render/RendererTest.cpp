@@ -88,9 +88,10 @@ TEST_F(Rendering, TheCacheStaysWithinBounds) {
 }
 
 TEST_F(Rendering, ANewSceneMakesRoomForItsPicturesAtOnce) {
-    // Ten pictures that fill the screen and let each other through are more than eight screenfuls together.
+    // Ten pictures that fill the screen and let each other through are more than eight screenfuls together. The new
+    // scene shows an eleventh.
     std::string art = "<svg>";
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 11; ++i)
         art += fmt::format(R"(<rect id="pane{}" width="800" height="600" fill="#fff" fill-opacity="0.1"/>)", i);
     runtime.GetLibrary().AddArt("panes.svg", art + "</svg>");
     stage.SetScreenSize({64, 64});
@@ -99,7 +100,7 @@ TEST_F(Rendering, ANewSceneMakesRoomForItsPicturesAtOnce) {
     Shoot();
     ASSERT_GT(surface->GetRenderer().CachedBytes(), budget);
     stage.RemoveAllChildren();
-    stage.AddChild(MakeClip("square"));
+    stage.AddChild(MakeClip("pane10"));
     Shoot();
     EXPECT_LE(surface->GetRenderer().CachedBytes(), budget);
 }
