@@ -51,6 +51,13 @@ void Level14::Create(ClipRef levelClip) {
     PlaySound("m_lvl14_dragonNoice", {.loops = 9999});
     // Out of sight it waits quite still, so that every drop goes the same way.
     m_rumbly->SetSuspension(false);
+    // The ending fills the view: its art is worked out now rather than on the frame that shows it.
+    MakeClip("kissEnding_mc");
+}
+
+void Level14::Destroy() {
+    if (const ClipRef ahead = std::exchange(m_endingAhead, nullptr)) ahead->RemoveFromParent();
+    BaseLevel::Destroy();
 }
 
 void Level14::Update(double dt) {

@@ -14,6 +14,7 @@ class Level14 final : public BaseLevel {
 public:
     void Create(ClipRef levelClip) override;
     void Update(double dt) override;
+    void Destroy() override;
     void RumblyCheckPoint(int n = 0) override;
     /// The ending in place of the result panel.
     void FinishLevel() override;
@@ -65,6 +66,7 @@ private:
     bool moveToPrincess = false;    ///< The dragon flies on to the princess.
     int currentHandler = 0;         ///< The handle being pulled, 1 to 3; 0 for none.
     bool endingPending = false;     ///< The ending came during a pause, and waits for its end.
+    ClipRef m_endingAhead;          ///< An unseen ending, from the landing on, whose pictures are painted meanwhile.
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "game/levels/Level14.h"
 #include "game/save/GameData.h"
@@ -32,6 +33,8 @@ void Level14::RumblyCheckPoint(int n) {
         m_princess->GetBody()->SetVelocity({-100, 0});
     }
     PlaySound("m_lvl14_nearPrincess");
+    m_endingAhead = AddClip(GameCamera::GetGameCamera(GameCameraEnum::GUI_CLIP), "kissEnding_mc", {400, 300});
+    m_endingAhead->SetVisible(false);
     const ClipRef end = Art("front.end");
     end->GotoAndPlay(2);
     OnFrame(end, end->TotalFrames() - 1, [this] { FinishLevel(); });
@@ -53,6 +56,7 @@ void Level14::FinishLevel() {
     Game::GetLevelManager()->SetLevelOpened(LevelManager::kPositions + 1);
     GameData::SaveGame();
 
+    if (const ClipRef ahead = std::exchange(m_endingAhead, nullptr)) ahead->RemoveFromParent();
     const ClipRef ending = AddClip(GameCamera::GetGameCamera(GameCameraEnum::GUI_CLIP), "kissEnding_mc", {400, 300});
     OnFrame(ending, 56, [] { PlaySound("s_lvl14_cut2"); });
     const ClipRef button = ending->Child("end");
