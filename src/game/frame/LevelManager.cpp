@@ -17,6 +17,7 @@
 #include "game/world/IngameJointsManager.h"
 #include "game/world/PhysObjectManager.h"
 #include "game/world/SpaceWorld.h"
+#include "runtime/content/Library.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,9 @@ void LevelManager::SetStarsCount(int count) {
 }
 
 void LevelManager::Create(int position) {
+    // When another level starts, what the levels before the last one used goes; the last one's is still held until
+    // this tick ends. A level started again keeps all of its art.
+    if (position != m_correctLevelIndex) rt::Runtime::Get().GetLibrary().ForgetUnused();
     GameCamera::AddToGameCamera(GameCameraEnum::GUI_CLIP, MakeClip("loadLevelFade"));
     SpaceWorldManager::CreateWorld();
     m_rumbly = std::make_shared<Rumbly>();

@@ -9,6 +9,7 @@
 #include "game/screens/SelectLevel.h"
 #include "game/sound/SoundManager.h"
 #include "game/text/TextManager.h"
+#include "runtime/content/Library.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,8 @@ LevelScore::LevelScore(bool win, bool pause, bool) : m_isWin(win) {
 }
 
 void LevelScore::Prepare() {
-    for (const char* symbol : {"levelScoreAnimated", "levelScored", "panelWalkthrough"}) MakeClip(symbol);
+    for (const char* symbol : {"levelScoreAnimated", "levelScored", "panelWalkthrough"})
+        rt::Runtime::Get().GetLibrary().Keep(symbol);
 }
 
 void LevelScore::Show() { m_art->GotoAndPlay("show"); }

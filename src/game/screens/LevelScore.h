@@ -9,7 +9,7 @@ class LevelScore {
 public:
     /// Puts the panel on the screens' layer at once, where it waits unseen for `Show`.
     LevelScore(bool win, bool pause, bool unused = true);
-    /// Works out the panel's art ahead, which would otherwise hold up the frame that a first level ends on.
+    /// Works out the panel's art ahead, and keeps it, as it would otherwise hold up the frame that a level ends on.
     static void Prepare();
 
     const ClipRef& GetClip() const { return m_art; }

@@ -1,5 +1,6 @@
 #include "runtime/content/Library.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "runtime/content/SymbolCompiler.h"
@@ -16,11 +17,13 @@ namespace {
 constexpr std::size_t kMaxNesting = 40;
 
 Library::Recipe RecipeOfPicture(PictureRef picture, const std::string& name) {
-    return {[picture = std::move(picture), name] {
-        ClipRef clip = Clip::Create(picture);
-        clip->SetSymbolName(name);
-        return clip;
-    }};
+    return {.make =
+                [picture, name] {
+                    ClipRef clip = Clip::Create(picture);
+                    clip->SetSymbolName(name);
+                    return clip;
+                },
+            .product = picture};
 }
 
 /// `rect` and `disc`. Without a fill they are unseen, but still take the pointer.
@@ -188,17 +191,45 @@ std::vector<Line> Library::LinesOf(const Definition& clip, Params& params, std::
 }
 
 Library::Recipe Library::RecipeOf(std::shared_ptr<const Symbol> symbol) {
-    return {[symbol] { return Clip::Instantiate(symbol); }, symbol};
+    return {[symbol] { return Clip::Instantiate(symbol); }, symbol, symbol};
 }
 
-ClipRef Library::Make(std::string_view name) {
+const Library::Recipe& Library::Known(std::string_view name) {
     auto known = m_askedByCode.find(name);
     if (known == m_askedByCode.end()) {
         Params none(Line{.where = "content"}, {});
         known = m_askedByCode.emplace(name, Resolve(std::string(name), none)).first;
         MeasureNewShapes();
     }
-    return known->second.make();
+    return known->second;
+}
+
+ClipRef Library::Make(std::string_view name) { return Known(name).make(); }
+
+void Library::Keep(std::string_view name) {
+    Known(name);
+    m_kept.emplace(name);
+}
+
+void Library::ForgetUnused() {
+    // Each copy of a recipe holds its product in its maker, as its product, and once more as its symbol.
+    const auto ownersIn = [](const Recipe& recipe) { return 2 + (recipe.symbol ? 1 : 0); };
+    const auto mayForget = [&](const auto& entry) { return entry.second.product && !m_kept.contains(entry.first); };
+    // A symbol let go frees the makers of its layers, and with them perhaps what only they still used: so again.
+    for (bool forgot = true; forgot;) {
+        std::unordered_map<const void*, long> owners;
+        const auto count = [&](const auto& recipes) {
+            for (const auto& entry : recipes) {
+                if (mayForget(entry)) owners[entry.second.product.get()] += ownersIn(entry.second);
+            }
+        };
+        count(m_recipes);
+        count(m_askedByCode);
+        const auto unused = [&](const auto& entry) {
+            return mayForget(entry) && entry.second.product.use_count() <= owners[entry.second.product.get()];
+        };
+        forgot = std::erase_if(m_recipes, unused) + std::erase_if(m_askedByCode, unused) > 0;
+    }
 }
 
 ClipRef Library::Make(const Line& line) {

@@ -57,5 +57,33 @@ TEST_F(Content, ShapesBorrowFromOtherSheetsAndIgnoreTheirPlaceOnTheirOwn) {
     EXPECT_EQ(MakeClip("both")->Bounds(), (Rect{0, 0, 40, 20}));
 }
 
+TEST_F(Content, WhatNothingUsesIsForgottenAndWhatIsUsedOrKeptStays) {
+    Library& library = runtime.GetLibrary();
+    library.AddArt("a.svg", R"svg(<svg><rect id="dot" width="2" height="2"/><rect id="bar" width="9" height="1"/>
+        <rect id="sign" width="4" height="4"/></svg>)svg");
+    library.AddClips("a.clips", "clip scene\n  spot = group\n    dot\nclip other\n  bar\nclip menu\n  sign");
+    const auto pictureOf = [](const ClipRef& clip) {
+        const ClipRef* found = &clip;
+        while (!(*found)->GetPicture()) found = &(*found)->Children().front();
+        return std::weak_ptr<const Picture>((*found)->GetPicture());
+    };
+    ClipRef scene = MakeClip("scene");
+    const auto dot = pictureOf(scene), bar = pictureOf(MakeClip("other"));
+    library.Keep("menu");
+    const auto sign = pictureOf(MakeClip("menu"));
+
+    library.ForgetUnused();
+    EXPECT_FALSE(dot.expired()) << "a clip still shows it";
+    EXPECT_TRUE(bar.expired());
+    EXPECT_FALSE(sign.expired()) << "it is kept";
+    EXPECT_EQ(pictureOf(MakeClip("scene")).lock(), dot.lock()) << "a second clip shares the first one's";
+
+    scene.reset();
+    library.ForgetUnused();
+    EXPECT_TRUE(dot.expired());
+    EXPECT_FALSE(sign.expired());
+    EXPECT_EQ(MakeClip("other")->Width(), 9) << "what was forgotten is worked out again";
+}
+
 }  // namespace
 }  // namespace rt
