@@ -204,7 +204,12 @@ const Library::Recipe& Library::Known(std::string_view name) {
     return known->second;
 }
 
-ClipRef Library::Make(std::string_view name) { return Known(name).make(); }
+ClipRef Library::Make(std::string_view name) {
+    const Recipe& recipe = Known(name);
+    // Held while it makes, so that nothing that its scripts set off can let it go meanwhile.
+    const std::shared_ptr<const void> product = recipe.product;
+    return recipe.make();
+}
 
 void Library::Keep(std::string_view name) {
     Known(name);
