@@ -15,6 +15,14 @@ void UpdateVelocity(cpBody* body, cpVect gravity, cpFloat /*damping*/, cpFloat d
     body->v = ToEngine(FromEngine(body->v) + (FromEngine(gravity) + force * body->m_inv) * dt);
 }
 
+/// The library skips the collision test of a pair whose filters reject each other. Two solid shapes are told by
+/// their collision filters, as the contact rules tell them; a pair with a sensor is left to the rules entirely.
+cpShapeFilter LibraryFilter(const Shape& shape) {
+    const ShapeFilter& filter = shape.collision;
+    if (shape.isSensor || filter.group == 0 || filter.mask == 0) return CP_SHAPE_FILTER_ALL;
+    return cpShapeFilterNew(CP_NO_GROUP, filter.group, filter.mask);
+}
+
 }  // namespace
 
 Body::Body(BodyType type) : m_body(cpBodyNew(1, 1)), m_type(BodyType::Dynamic) {
@@ -105,7 +113,15 @@ void Body::AttachShapes() {
                                                  : cpPolyShapeNew(m_body, static_cast<int>(points.size()),
                                                                   points.data(), cpTransformIdentity, 0);
         made->userData = &shape;
+        made->filter = LibraryFilter(shape);
         m_attached.push_back(cpSpaceAddShape(m_space->m_space, made));
+    }
+}
+
+void Body::FilterShapes() {
+    for (std::size_t i = 0; i < m_attached.size(); ++i) {
+        const cpShapeFilter wanted = LibraryFilter(m_shapes[i]), now = m_attached[i]->filter;
+        if (wanted.categories != now.categories || wanted.mask != now.mask) cpShapeSetFilter(m_attached[i], wanted);
     }
 }
 

@@ -104,6 +104,8 @@ private:
     void Leave();
     void AttachShapes();
     void DetachShapes();
+    /// Gives the library what it needs to pass over pairs that will not touch, as the shapes are now.
+    void FilterShapes();
     void ApplyMass();
     void Moved();
 

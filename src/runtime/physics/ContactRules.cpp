@@ -57,7 +57,7 @@ cpBool ContactRules::BeforeSolving(cpArbiter* arbiter, cpSpace* engine, cpDataPo
     const auto [a, b] = SidesOf(arbiter);
     const bool senses = a.shape.isSensor || b.shape.isSensor;
     if (senses ? !a.shape.sensing.Admits(b.shape.sensing) : !a.shape.collision.Admits(b.shape.collision)) return false;
-    space.NoteTouch(a.body, a.shape, b.body, b.shape);
+    space.NoteTouch(arbiter, a.body, b.body);
     if (senses) return false;
     if (a.shape.isFluid != b.shape.isFluid)
         Float(a.shape.isFluid ? b : a, a.shape.isFluid ? a : b, space.Gravity(), cpSpaceGetCurrentTimeStep(engine));

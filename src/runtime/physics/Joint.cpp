@@ -127,13 +127,30 @@ struct Joint::Solver {
         for (std::size_t i = 0; i < rows.size(); ++i) Push<&cpBody::v, &cpBody::w>(rows[i], states[i].impulse *= share);
     }
 
+    // A stiff row's two reaches touch different velocities, so they are taken side by side: each one's work would
+    // otherwise wait for the last one's, through the bodies.
+    void ReachBoth(const Row& row, State& state) const {
+        const double before = state.impulse, biasBefore = state.biasImpulse;
+        const double speed = Speed<&cpBody::v, &cpBody::w>(row);
+        const double biasSpeed = Speed<&cpBody::v_bias, &cpBody::w_bias>(row);
+        state.impulse = std::clamp(before + (state.wantedSpeed - speed - state.softness * before) * state.mass,
+                                   state.least, state.most);
+        state.biasImpulse =
+            std::clamp(biasBefore + (state.wantedBias - biasSpeed - state.softness * biasBefore) * state.mass,
+                       state.least, state.most);
+        Push<&cpBody::v, &cpBody::w>(row, state.impulse - before);
+        Push<&cpBody::v_bias, &cpBody::w_bias>(row, state.biasImpulse - biasBefore);
+    }
+
     void Solve() {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             State& state = states[i];
             if (state.mass == 0) continue;
-            Reach<&cpBody::v, &cpBody::w>(rows[i], state, state.wantedSpeed, state.impulse);
-            if (state.softness == 0)
-                Reach<&cpBody::v_bias, &cpBody::w_bias>(rows[i], state, state.wantedBias, state.biasImpulse);
+            if (state.softness == 0) {
+                ReachBoth(rows[i], state);
+            } else {
+                Reach<&cpBody::v, &cpBody::w>(rows[i], state, state.wantedSpeed, state.impulse);
+            }
         }
     }
 

@@ -130,8 +130,11 @@ int Space::CountSubsteps(double seconds) const {
 
 void Space::Step(double seconds) {
     const Pairs before = std::exchange(m_touching, {});
-    m_touchingShapes.clear();
-    for (const BodyRef& body : m_bodies) body->m_contacts.clear();
+    ++m_steps;
+    for (const BodyRef& body : m_bodies) {
+        body->m_contacts.clear();
+        body->FilterShapes();
+    }
     for (const JointRef& joint : m_joints) joint->Sync();
     const int substeps = CountSubsteps(seconds);
     for (int i = 0; i < substeps; ++i) Substep(seconds / substeps);
@@ -155,11 +158,17 @@ void Space::Substep(double seconds) {
     }
 }
 
-void Space::NoteTouch(Body& a, const Shape& shapeA, Body& b, const Shape& shapeB) {
-    if (a.m_serial > b.m_serial) return NoteTouch(b, shapeB, a, shapeA);
-    if (std::ranges::count(m_touchingShapes, std::pair(&shapeA, &shapeB)) > 0) return;
-    m_touchingShapes.emplace_back(&shapeA, &shapeB);
-    m_touching.try_emplace({a.m_serial, b.m_serial}, a.shared_from_this(), b.shared_from_this());
+void Space::NoteTouch(cpArbiter* arbiter, Body& a, Body& b) {
+    // The library keeps one arbiter for a pair of shapes as long as they touch; it remembers the last step noted.
+    if (reinterpret_cast<std::uintptr_t>(cpArbiterGetUserData(arbiter)) == m_steps) return;
+    cpArbiterSetUserData(arbiter, reinterpret_cast<cpDataPointer>(m_steps));
+    if (a.m_serial > b.m_serial) return NoteTouchInOrder(b, a);
+    NoteTouchInOrder(a, b);
+}
+
+void Space::NoteTouchInOrder(Body& a, Body& b) {
+    const auto [pair, added] = m_touching.try_emplace({a.m_serial, b.m_serial});
+    if (added) pair->second = {a.shared_from_this(), b.shared_from_this()};
     a.m_contacts.push_back(b.weak_from_this());
     b.m_contacts.push_back(a.weak_from_this());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
 #include "runtime/physics/Joint.h"
 
 struct cpSpace;
+struct cpArbiter;
 
 namespace rt {
 
@@ -74,7 +76,9 @@ private:
 
     int CountSubsteps(double seconds) const;
     void Substep(double seconds);
-    void NoteTouch(Body& a, const Shape& shapeA, Body& b, const Shape& shapeB);
+    /// Once for each pair of shapes and step, however many substeps meet it.
+    void NoteTouch(cpArbiter* arbiter, Body& a, Body& b);
+    void NoteTouchInOrder(Body& a, Body& b);
     void Report(Interaction when, Body& a, Body& b) const;
 
     cpSpace* m_space;
@@ -83,7 +87,7 @@ private:
     std::vector<JointRef> m_joints;
     std::vector<Listener> m_listeners;
     Pairs m_touching;  ///< At any time in the current step.
-    std::vector<std::pair<const Shape*, const Shape*>> m_touchingShapes;
+    std::uintptr_t m_steps = 0;
     long m_lastSerial = 0;
 };
 

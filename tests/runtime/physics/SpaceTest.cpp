@@ -103,6 +103,16 @@ TEST_F(Physics, FiltersDecideForCollisionsAndForSensorsApart) {
     EXPECT_EQ(begins, 2);
 }
 
+TEST_F(Physics, AFilterChangedInASpaceCountsFromTheNextStep) {
+    const BodyRef floor =
+        Add(BodyType::Static, {0, 110}, {.outline = Outline::Box({2000, 20}), .collision = {.mask = ~4U}});
+    const BodyRef ghost = Add(BodyType::Dynamic, {}, {.outline = Outline::Circle(10), .collision = {.group = 4}});
+    Run(1);
+    floor->Shapes()[0].collision.mask = ~0U;
+    Run(60);
+    EXPECT_NEAR(ghost->Position().y, 90, 0.5);
+}
+
 TEST_F(Physics, LockedBodiesKeepTheMotionTheyAreGiven) {
     AddFloor();
     const BodyRef locked = Add(BodyType::Dynamic, {0, 91});
