@@ -130,6 +130,7 @@ void PhysicObject::SetSensor(bool sensor, int shapeIndex) {
     } else {
         for (rt::Shape& shape : m_body->Shapes()) shape.isSensor = sensor;
     }
+    m_body->Refilter();
     sensor ? m_body->AddCallbackType(ContactListener::m_sensorBT)
            : m_body->RemoveCallbackType(ContactListener::m_sensorBT);
 }

@@ -34,7 +34,10 @@ public:
     void SetUserDataName(const std::string& name) { Data().name = name; }
 
     /// The first shape passes through these groups, and collides with all others.
-    void SetCollisionMask(int groups) { FirstShape().collision.mask = ~static_cast<std::uint32_t>(groups); }
+    void SetCollisionMask(int groups) {
+        FirstShape().collision.mask = ~static_cast<std::uint32_t>(groups);
+        m_body->Refilter();
+    }
     int GetCollisionMask() const { return static_cast<int>(FirstShape().collision.mask); }
     void SetCanDrag(bool canDrag) { Data().canDrag = canDrag; }
     /// One shape, or with -1 all of them.

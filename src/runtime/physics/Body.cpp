@@ -118,11 +118,8 @@ void Body::AttachShapes() {
     }
 }
 
-void Body::FilterShapes() {
-    for (std::size_t i = 0; i < m_attached.size(); ++i) {
-        const cpShapeFilter wanted = LibraryFilter(m_shapes[i]), now = m_attached[i]->filter;
-        if (wanted.categories != now.categories || wanted.mask != now.mask) cpShapeSetFilter(m_attached[i], wanted);
-    }
+void Body::Refilter() {
+    for (std::size_t i = 0; i < m_attached.size(); ++i) cpShapeSetFilter(m_attached[i], LibraryFilter(m_shapes[i]));
 }
 
 void Body::DetachShapes() {

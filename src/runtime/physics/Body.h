@@ -47,6 +47,8 @@ public:
     const std::deque<Shape>& Shapes() const { return m_shapes; }
     /// Call this after changing a shape's outline or density.
     void Reshape();
+    /// Call this after changing a shape's filters or whether it senses.
+    void Refilter();
     double Mass() const { return m_mass; }
     double Inertia() const { return m_inertia; }
     Rect Bounds() const;
@@ -104,8 +106,6 @@ private:
     void Leave();
     void AttachShapes();
     void DetachShapes();
-    /// Gives the library what it needs to pass over pairs that will not touch, as the shapes are now.
-    void FilterShapes();
     void ApplyMass();
     void Moved();
 

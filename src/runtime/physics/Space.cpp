@@ -131,10 +131,7 @@ int Space::CountSubsteps(double seconds) const {
 void Space::Step(double seconds) {
     const Pairs before = std::exchange(m_touching, {});
     ++m_steps;
-    for (const BodyRef& body : m_bodies) {
-        body->m_contacts.clear();
-        body->FilterShapes();
-    }
+    for (const BodyRef& body : m_bodies) body->m_contacts.clear();
     for (const JointRef& joint : m_joints) joint->Sync();
     const int substeps = CountSubsteps(seconds);
     for (int i = 0; i < substeps; ++i) Substep(seconds / substeps);

@@ -103,12 +103,13 @@ TEST_F(Physics, FiltersDecideForCollisionsAndForSensorsApart) {
     EXPECT_EQ(begins, 2);
 }
 
-TEST_F(Physics, AFilterChangedInASpaceCountsFromTheNextStep) {
+TEST_F(Physics, AFilterChangedInASpaceCountsOnceTheBodyIsTold) {
     const BodyRef floor =
         Add(BodyType::Static, {0, 110}, {.outline = Outline::Box({2000, 20}), .collision = {.mask = ~4U}});
     const BodyRef ghost = Add(BodyType::Dynamic, {}, {.outline = Outline::Circle(10), .collision = {.group = 4}});
     Run(1);
     floor->Shapes()[0].collision.mask = ~0U;
+    floor->Refilter();
     Run(60);
     EXPECT_NEAR(ghost->Position().y, 90, 0.5);
 }
