@@ -113,7 +113,7 @@ void Body::AttachShapes() {
                                                  : cpPolyShapeNew(m_body, static_cast<int>(points.size()),
                                                                   points.data(), cpTransformIdentity, 0);
         made->userData = &shape;
-        made->filter = LibraryFilter(shape);
+        cpShapeSetFilter(made, LibraryFilter(shape));
         m_attached.push_back(cpSpaceAddShape(m_space->m_space, made));
     }
 }

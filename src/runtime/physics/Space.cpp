@@ -159,15 +159,12 @@ void Space::NoteTouch(cpArbiter* arbiter, Body& a, Body& b) {
     // The library keeps one arbiter for a pair of shapes as long as they touch; it remembers the last step noted.
     if (reinterpret_cast<std::uintptr_t>(cpArbiterGetUserData(arbiter)) == m_steps) return;
     cpArbiterSetUserData(arbiter, reinterpret_cast<cpDataPointer>(m_steps));
-    if (a.m_serial > b.m_serial) return NoteTouchInOrder(b, a);
-    NoteTouchInOrder(a, b);
-}
-
-void Space::NoteTouchInOrder(Body& a, Body& b) {
-    const auto [pair, added] = m_touching.try_emplace({a.m_serial, b.m_serial});
-    if (added) pair->second = {a.shared_from_this(), b.shared_from_this()};
-    a.m_contacts.push_back(b.weak_from_this());
-    b.m_contacts.push_back(a.weak_from_this());
+    Body *first = &a, *second = &b;
+    if (first->m_serial > second->m_serial) std::swap(first, second);
+    const auto [pair, added] = m_touching.try_emplace({first->m_serial, second->m_serial});
+    if (added) pair->second = {first->shared_from_this(), second->shared_from_this()};
+    first->m_contacts.push_back(second->weak_from_this());
+    second->m_contacts.push_back(first->weak_from_this());
 }
 
 void Space::Report(Interaction when, Body& a, Body& b) const {

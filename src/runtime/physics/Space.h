@@ -78,7 +78,6 @@ private:
     void Substep(double seconds);
     /// Once for each pair of shapes and step, however many substeps meet it.
     void NoteTouch(cpArbiter* arbiter, Body& a, Body& b);
-    void NoteTouchInOrder(Body& a, Body& b);
     void Report(Interaction when, Body& a, Body& b) const;
 
     cpSpace* m_space;
