@@ -195,6 +195,15 @@ std::optional<Vec2> Clip::FromParent(Vec2 point) const {
     return LocalMatrix().Inverse().Apply(point);
 }
 
+void Clip::LoadChildrenAhead() const {
+    constexpr std::uintptr_t kLine = 64;
+    for (const ClipRef& child : m_children) {
+        const auto from = reinterpret_cast<std::uintptr_t>(&child->m_parent) & ~(kLine - 1);
+        const auto end = reinterpret_cast<std::uintptr_t>(&child->m_matrix + 1);
+        for (std::uintptr_t line = from; line < end; line += kLine) __builtin_prefetch(reinterpret_cast<void*>(line));
+    }
+}
+
 bool Clip::Admits(Vec2 local, Vec2 stagePoint) const {
     return (!m_clipRect || m_clipRect->Contains(local)) && (!m_mask || m_mask->CoversStagePoint(stagePoint));
 }
@@ -211,6 +220,7 @@ bool Clip::Covers(Vec2 local, Vec2 stagePoint) const {
 Clip* Clip::Pick(Vec2 local, Vec2 stagePoint) {
     if (!m_mouseChildren) return m_mouseEnabled && Covers(local, stagePoint) ? this : nullptr;
     if (!Admits(local, stagePoint)) return nullptr;
+    LoadChildrenAhead();
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
         if (!(*child)->m_mouseEnabled && !(*child)->m_mouseChildren) continue;
         const auto inChild = (*child)->FromParent(local);

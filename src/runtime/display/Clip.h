@@ -184,6 +184,9 @@ private:
     bool Admits(Vec2 local, Vec2 stagePoint) const;
     bool Covers(Vec2 local, Vec2 stagePoint) const;
     std::optional<Vec2> FromParent(Vec2 point) const;
+    /// Asks for the head of every child at once. After a drawn frame a walk finds little of the tree in the cache,
+    /// and loads that each wait for the one before cost it most of its time.
+    void LoadChildrenAhead() const;
 
     void Goto(const FrameRef& frame, bool play);
     /// Marks the clip and its ancestors as ones that the next ticks must visit.
@@ -197,7 +200,8 @@ private:
 
     static inline std::uint64_t s_lastSerial = 0;
 
-    // What every tick reads of every clip comes first and together: the timeline's walk and the pointer's.
+    // What every tick reads of every clip comes first and together, from here to m_matrix: the timeline's walk and
+    // the pointer's. See LoadChildrenAhead.
     Clip* m_parent = nullptr;
     std::vector<ClipRef> m_children;
     std::vector<IdleMotion> m_idleMotions;
@@ -212,19 +216,19 @@ private:
     bool m_mouseChildren = true;
     bool m_isPlainArt = false;  ///< An unnamed picture: a hit on it is a hit on its parent.
     bool m_handCursor = false;
+    int m_idleFrame = 0;
+    int m_maskUsers = 0;
+    std::bitset<static_cast<std::size_t>(Property::Count)> m_setByCode;
+    Pose m_pose;
+    mutable std::optional<Matrix> m_matrix;
 
     std::string m_name;
     std::string m_symbolName;
     std::uint64_t m_serial = ++s_lastSerial;
     std::map<std::string, std::any> m_attachments;
 
-    Pose m_pose;
-    std::bitset<static_cast<std::size_t>(Property::Count)> m_setByCode;
-    mutable std::optional<Matrix> m_matrix;
-    int m_idleFrame = 0;
     PictureRef m_picture;
     ClipRef m_mask;
-    int m_maskUsers = 0;
     std::optional<Rect> m_clipRect;
 
     std::shared_ptr<const Symbol> m_symbol;

@@ -82,6 +82,10 @@ void Clip::MayAdvance() {
 // starts, or a child that may move is added to it. A clip that may advance has a parent that may too.
 void Clip::Advance(std::vector<ClipRef>& entered) {
     if (!m_mayAdvance) return;
+    LoadChildrenAhead();
+    for (const ClipRef& child : m_children) {
+        if (child->m_mayAdvance && !child->m_children.empty()) __builtin_prefetch(child->m_children.data());
+    }
     bool branchMoves = false;
     // Children go first, so that one made for the new frame starts on its own first frame.
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
@@ -103,6 +107,10 @@ void Clip::Advance(std::vector<ClipRef>& entered) {
 
 void Clip::BuildFrame() {
     const std::vector<Layer>& layers = m_symbol->layers;
+    for (const Layer& layer : layers) {
+        if (!layer.IsPresentOn(m_frame)) continue;
+        for (const Track& track : layer.tracks) __builtin_prefetch(&track.values[m_frame - 1]);
+    }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         ClipRef& child = m_layers[i];
         if (!layers[i].IsPresentOn(m_frame)) {
