@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include <algorithm>
 #include <deque>
 #include <span>
 
@@ -79,6 +80,9 @@ bool IsUpright(const Outline& outline) {
     }
     return true;
 }
+
+/// Whether upright rectangles stay upright, if maybe turned by a quarter.
+bool KeepsEdgesUpright(const Matrix& m) { return m.IsAxisAligned() || (std::abs(m.a) < 1e-9 && std::abs(m.d) < 1e-9); }
 
 /// A corner on the screen, and the point of the texture that lies there.
 struct Corner {
@@ -223,7 +227,9 @@ private:
         }
     }
 
-    /// From the top down. Without a graphics card, every pixel not drawn is time saved.
+    /// From the top down. Without a graphics card, every pixel not drawn is time saved; but every rectangle drawn
+    /// costs the driver more than the clear pixels of a larger one, so the cells that show are joined into as few
+    /// rectangles as their rows allow.
     void FindVisiblePatches() {
         m_coverage.Reset(m_size);
         m_patches.clear();
@@ -238,22 +244,75 @@ private:
                 return state.toScreen.Apply(ToRect(patch.pixels)).Intersected(state.scissor);
             };
             command->firstPatch = m_patches.size();
+            m_opaqueCells.clear();
             for (const Patch& patch : command->tile->patches) {
-                if (m_coverage.Hides(onScreen(patch))) continue;
+                const Rect cell = onScreen(patch);
+                if (m_coverage.Hides(cell)) continue;
+                if (patch.opaque) m_opaqueCells.push_back(cell);
                 Patch* run = m_patches.size() > command->firstPatch ? &m_patches.back() : nullptr;
-                if (run && run->opaque == patch.opaque && run->pixels.y == patch.pixels.y &&
-                    run->pixels.x + run->pixels.width == patch.pixels.x) {
+                if (run && run->pixels.y == patch.pixels.y && run->pixels.x + run->pixels.width == patch.pixels.x) {
                     run->pixels.width += patch.pixels.width;
+                    run->opaque = run->opaque && patch.opaque;
                 } else {
                     m_patches.push_back(patch);
                 }
             }
-            command->endPatch = m_patches.size();
-            if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
-            for (const Patch& patch : PatchesOf(*command)) {
-                if (patch.opaque) m_coverage.Add(onScreen(patch));
+            if (KeepsEdgesUpright(state.toScreen)) {
+                JoinRows(*command);
+            } else {
+                JoinAll(*command);
             }
+            if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
+            for (const Rect& cell : m_opaqueCells) m_coverage.Add(cell);
         }
+    }
+
+    /// Extends each rectangle of the command's patches down over a run in the next row that spans the same columns.
+    void JoinRows(Command& command) {
+        std::size_t kept = command.firstPatch;
+        int rowTop = 0;
+        m_rowAbove.clear();
+        m_row.clear();
+        for (std::size_t i = command.firstPatch; i < m_patches.size(); ++i) {
+            const Patch run = m_patches[i];
+            if (i == command.firstPatch || run.pixels.y != rowTop) {
+                std::swap(m_rowAbove, m_row);
+                m_row.clear();
+                rowTop = run.pixels.y;
+            }
+            const auto above = std::ranges::find_if(m_rowAbove, [&](std::size_t index) {
+                const PixelRect& rect = m_patches[index].pixels;
+                return rect.x == run.pixels.x && rect.width == run.pixels.width && rect.y + rect.height == rowTop;
+            });
+            if (above == m_rowAbove.end()) {
+                m_patches[kept] = run;
+                m_row.push_back(kept++);
+                continue;
+            }
+            Patch& rectangle = m_patches[*above];
+            rectangle.pixels.height += run.pixels.height;
+            rectangle.opaque = rectangle.opaque && run.opaque;
+            m_row.push_back(*above);
+        }
+        m_patches.resize(kept);
+        command.endPatch = kept;
+    }
+
+    /// Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered, so
+    /// such a picture is drawn as one rectangle around all of its patches that show.
+    void JoinAll(Command& command) {
+        if (m_patches.size() - command.firstPatch > 1) {
+            const auto runs = std::span(m_patches).subspan(command.firstPatch);
+            int left = runs.front().pixels.x, right = left, top = runs.front().pixels.y, bottom = top;
+            for (const Patch& run : runs) {
+                left = std::min(left, run.pixels.x);
+                right = std::max(right, run.pixels.x + run.pixels.width);
+                bottom = std::max(bottom, run.pixels.y + run.pixels.height);
+            }
+            m_patches.resize(command.firstPatch);
+            m_patches.push_back({{left, top, right - left, bottom - top}, false});
+        }
+        command.endPatch = m_patches.size();
     }
 
     std::span<const Patch> PatchesOf(const Command& command) const {
@@ -369,6 +428,8 @@ private:
     std::deque<Outline> m_outlines;  ///< Those of this frame's commands; a deque keeps them in place.
     Coverage m_coverage;
     std::vector<Patch> m_patches;
+    std::vector<Rect> m_opaqueCells;             ///< Those of the command in hand that are not hidden.
+    std::vector<std::size_t> m_rowAbove, m_row;  ///< Where the rectangles that reach a row are in `m_patches`.
     std::vector<SDL_Vertex> m_vertices;
     SDL_Texture* m_screen = nullptr;
     std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.

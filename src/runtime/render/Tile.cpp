@@ -3,7 +3,8 @@
 namespace rt {
 namespace {
 
-constexpr int kPatchSide = 16;
+// A patch is a rectangle for the driver to draw, which costs it more than the clear pixels of a larger one.
+constexpr int kPatchSide = 32;
 constexpr int kLeastPatchedArea = 100 * 100;
 
 std::vector<Patch> FindPatches(const Pixels& pixels) {

@@ -78,6 +78,42 @@ TEST_F(Rendering, ArtStaysSharpAtEverySizeAndTurnedEdgesAreSmooth) {
     }
 }
 
+TEST_F(Rendering, APictureOfOpaqueClearAndSeeThroughPartsShowsEachAsItIs) {
+    // A backdrop wider than the screen, painted in parts: see-through along its top, clear across, and see-through
+    // in a square. Over it three bands: see-through; opaque; see-through then opaque, and wider. Upright, partly
+    // hidden, and turned.
+    runtime.GetLibrary().AddArt("bands.svg", R"(<svg><g id="backdrop" fill="#f00">
+        <rect width="1300" height="64" fill-opacity=".5"/><rect y="64" width="1300" height="66"/>
+        <rect y="200" width="550" height="100"/><rect x="550" y="200" width="100" height="100" fill-opacity=".5"/>
+        <rect x="650" y="200" width="650" height="100"/><rect y="300" width="1300" height="300"/></g>
+        <g id="bands"><rect width="128" height="64" fill="#fff" fill-opacity=".5"/>
+        <rect y="64" width="128" height="64" fill="#fff"/><rect y="128" width="64" height="64" fill="#fff" fill-opacity=".5"/>
+        <rect x="64" y="128" width="128" height="64" fill="#fff"/></g></svg>)");
+    Show(R"(clip main
+  square 400,300 sx=20 sy=20 color=#0000ff
+  backdrop -250,0
+  bands 200,330
+  square 296,426 color=#00ff00
+  bands 550,250 r=30)");
+    const Pixels shot = Shoot();
+    const auto at = [&](Vec2 point) { return shot.At(static_cast<int>(point.x), static_cast<int>(point.y)); };
+    for (const auto& [point, rgb] : {std::pair{Vec2{20, 30}, 0x800080},
+                                     {{400, 30}, 0x800080},
+                                     {{50, 165}, 0x0000ff},
+                                     {{350, 250}, 0x800080},
+                                     {{250, 250}, 0xff0000},
+                                     {{296, 426}, 0x00ff00}})
+        EXPECT_THAT(at(point), IsNear(rgb)) << point.x << "," << point.y;
+    const std::tuple<Vec2, int> bands[] = {{{32, 32}, 0xff8080},   {{32, 96}, 0xffffff},   {{32, 160}, 0xff8080},
+                                           {{100, 160}, 0xffffff}, {{170, 160}, 0xffffff}, {{160, 30}, 0xff0000},
+                                           {{100, 220}, 0xff0000}};
+    for (const auto& [local, rgb] : bands) {
+        EXPECT_THAT(at(Vec2{200, 330} + local), IsNear(rgb)) << local.x << "," << local.y;
+        EXPECT_THAT(at(Vec2{550, 250} + local.Rotated(30 * kRadiansPerDegree)), IsNear(rgb))
+            << "turned " << local.x << "," << local.y;
+    }
+}
+
 TEST_F(Rendering, TheCacheStaysWithinBounds) {
     const ClipRef clip = Show("clip main\n  wall");
     for (int i = 0; i < 52; ++i) {
