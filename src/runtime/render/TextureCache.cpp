@@ -111,7 +111,8 @@ TextureCache::Raster* TextureCache::FindWithin(const Picture& picture, Vec2 scal
     for (auto [entry, end] = m_rasters.equal_range(&picture); entry != end; ++entry) {
         Raster& raster = entry->second;
         if (!fits(raster.scale.x / scale.x) || !fits(raster.scale.y / scale.y)) continue;
-        if (raster.IsReady()) return &raster;
+        // A patient frame waits in any case, and takes the newest, however far painting has come.
+        if (raster.IsReady() && !m_patient) return &raster;
         found = &raster;
     }
     return found;

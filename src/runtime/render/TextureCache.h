@@ -52,7 +52,8 @@ private:
     Raster& RequestBitmap(const PictureRef& picture, const Bitmap& bitmap);
     Raster& RequestSmall(const PictureRef& picture, Vec2 scale);
     Raster& RequestLarge(const PictureRef& picture, Vec2 scale, const Matrix& toScreen);
-    /// A raster whose scale, over the wanted one, lies in the range; a ready one if there is any.
+    /// A raster whose scale, over the wanted one, lies in the range: a ready one if there is any, but the newest in a
+    /// patient frame.
     Raster* FindWithin(const Picture& picture, Vec2 scale, double lowest, double highest);
     Raster& Add(const PictureRef& picture, Vec2 scale, Vec2 phase);
     /// Drops the rasters that were last used before the frame, oldest first, until the cache is within its budget.
