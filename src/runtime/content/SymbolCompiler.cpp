@@ -73,6 +73,7 @@ public:
         for (const Act& act : acts) CompileAct(act);
         std::ranges::stable_sort(m_symbol.labels, {}, &Label::frame);
         for (const auto& [line, frame] : m_ownJumps) CheckFrame(line, &m_symbol, frame);
+        PlanSteps();
     }
 
 private:
@@ -251,6 +252,34 @@ private:
             if (action.layer && action.path.empty())
                 CheckFrame(line, m_sources[*action.layer].symbol.get(), action.frame);
             m_symbol.actions[frame].push_back(action);
+        }
+    }
+
+    /// Most of a timeline holds most of its values from one frame to the next, so a clip that plays on need only
+    /// be told what differs.
+    void PlanSteps() {
+        const std::vector<Layer>& layers = m_symbol.layers;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if (layers[i].mask) m_symbol.maskedLayers.push_back(i);
+        }
+        if (m_symbol.frameCount < 2) return;
+        std::vector<FrameStep>& steps = m_symbol.steps;
+        m_symbol.stepStarts.push_back(0);
+        for (int frame = 1; frame <= m_symbol.frameCount; ++frame) {
+            const int before = frame == 1 ? m_symbol.frameCount : frame - 1;
+            for (std::uint32_t i = 0; i < layers.size(); ++i) {
+                const Layer& layer = layers[i];
+                const bool was = layer.IsPresentOn(before), is = layer.IsPresentOn(frame);
+                if (was != is)
+                    steps.push_back({.layer = i, .kind = is ? FrameStep::Kind::Arrive : FrameStep::Kind::Leave});
+                if (was != is || !is) continue;
+                for (const Track& track : layer.tracks) {
+                    const float value = track.values[frame - 1];
+                    if (value != track.values[before - 1])
+                        steps.push_back({.layer = i, .property = track.property, .value = value});
+                }
+            }
+            m_symbol.stepStarts.push_back(static_cast<std::uint32_t>(steps.size()));
         }
     }
 

@@ -193,6 +193,10 @@ private:
     void MayAdvance();
     void Advance(std::vector<ClipRef>& entered);
     void BuildFrame();
+    /// As BuildFrame, for the frame that follows the one built last.
+    void StepFrame();
+    void AssignTracks(std::size_t layer);
+    void SetMasks();
     void MakeLayer(std::size_t index);
     void SetFrameScript(int frame, const std::shared_ptr<Handler>& handler);
     void RunScripts();

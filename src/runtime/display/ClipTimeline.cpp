@@ -66,12 +66,16 @@ void Clip::Goto(const FrameRef& frame, bool play) {
 }
 
 void Clip::AdvanceTimelines() {
-    std::vector<ClipRef> entered;
+    // The list's room is kept from tick to tick; a script that advanced timelines itself would get a new one.
+    static std::vector<ClipRef> spare;
+    std::vector<ClipRef> entered = std::move(spare);
     Advance(entered);
     // Parents first. A clip that an earlier script has sent elsewhere has run the scripts of its new frame instead.
     for (auto clip = entered.rbegin(); clip != entered.rend(); ++clip) {
         if ((*clip)->m_scriptsDue) (*clip)->RunScripts();
     }
+    entered.clear();
+    spare = std::move(entered);
 }
 
 void Clip::MayAdvance() {
@@ -100,7 +104,7 @@ void Clip::Advance(std::vector<ClipRef>& entered) {
     m_mayAdvance = branchMoves || idles || IsPlaying();
     if (!IsPlaying()) return;
     m_frame = m_frame % TotalFrames() + 1;
-    BuildFrame();
+    StepFrame();
     m_scriptsDue = true;
     entered.push_back(shared_from_this());
 }
@@ -119,13 +123,47 @@ void Clip::BuildFrame() {
             continue;
         }
         if (!child) MakeLayer(i);
-        for (const Track& track : layers[i].tracks) {
-            if (!child->m_setByCode[static_cast<std::size_t>(track.property)])
-                child->Assign(track.property, track.values[m_frame - 1]);
+        AssignTracks(i);
+    }
+    SetMasks();
+}
+
+// Only what the timeline changes is set: whatever a step leaves alone still holds the value of the frame before,
+// since a clip's properties change only by its parent's timeline or, for good, by code.
+void Clip::StepFrame() {
+    if (m_symbol->stepStarts.empty()) return BuildFrame();
+    const FrameStep* const end = m_symbol->steps.data() + m_symbol->stepStarts[m_frame];
+    for (const FrameStep* step = m_symbol->steps.data() + m_symbol->stepStarts[m_frame - 1]; step != end; ++step) {
+        ClipRef& child = m_layers[step->layer];
+        switch (step->kind) {
+            case FrameStep::Kind::Assign:
+                if (child && !child->m_setByCode[static_cast<std::size_t>(step->property)])
+                    child->Assign(step->property, step->value);
+                break;
+            case FrameStep::Kind::Arrive:
+                if (!child) MakeLayer(step->layer);
+                AssignTracks(step->layer);
+                break;
+            case FrameStep::Kind::Leave:
+                RemoveChild(child);
+                child.reset();
+                break;
         }
     }
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].mask && m_layers[i]) m_layers[i]->SetMask(m_layers[*layers[i].mask]);
+    SetMasks();
+}
+
+void Clip::AssignTracks(std::size_t index) {
+    Clip& child = *m_layers[index];
+    for (const Track& track : m_symbol->layers[index].tracks) {
+        if (!child.m_setByCode[static_cast<std::size_t>(track.property)])
+            child.Assign(track.property, track.values[m_frame - 1]);
+    }
+}
+
+void Clip::SetMasks() {
+    for (const std::size_t i : m_symbol->maskedLayers) {
+        if (m_layers[i]) m_layers[i]->SetMask(m_layers[*m_symbol->layers[i].mask]);
     }
 }
 

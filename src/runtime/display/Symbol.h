@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,7 +14,22 @@
 namespace rt {
 
 /// What a timeline can animate on a child.
-enum class Property { X, Y, Rotation, ScaleX, ScaleY, Skew, Alpha, Light, Red, Green, Blue, Visible, Present, Count };
+enum class Property : std::uint8_t {
+    X,
+    Y,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    Skew,
+    Alpha,
+    Light,
+    Red,
+    Green,
+    Blue,
+    Visible,
+    Present,
+    Count
+};
 
 class Pose {
 public:
@@ -76,6 +92,16 @@ struct Layer {
     }
 };
 
+/// One thing that differs between a frame and the one before it, for a clip that plays on.
+struct FrameStep {
+    enum class Kind : std::uint8_t { Assign, Arrive, Leave };
+
+    std::uint32_t layer = 0;
+    Kind kind = Kind::Assign;
+    Property property = Property::X;  ///< Assign: the property and its value on the new frame.
+    float value = 0;
+};
+
 struct Label {
     std::string name;
     int frame;
@@ -90,6 +116,11 @@ struct Symbol {
     std::vector<Layer> layers;
     std::vector<Label> labels;  ///< By frame.
     std::map<int, std::vector<Action>> actions;
+    /// What a clip that plays on changes as it enters frame F from the frame before it (the last frame, for the
+    /// first): steps from stepStarts[F - 1] up to stepStarts[F], by the layers' order. Empty with a single frame.
+    std::vector<FrameStep> steps;
+    std::vector<std::uint32_t> stepStarts;
+    std::vector<std::size_t> maskedLayers;
 
     std::optional<int> FindLabel(std::string_view label) const {
         const auto found = std::ranges::find(labels, label, &Label::name);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -129,21 +130,32 @@ int Space::CountSubsteps(double seconds) const {
 }
 
 void Space::Step(double seconds) {
-    const Pairs before = std::exchange(m_touching, {});
+    std::swap(m_before, m_touching);
+    m_touching.clear();
     ++m_steps;
     for (const BodyRef& body : m_bodies) body->m_contacts.clear();
     for (const JointRef& joint : m_joints) joint->Sync();
     const int substeps = CountSubsteps(seconds);
     for (int i = 0; i < substeps; ++i) Substep(seconds / substeps);
 
-    for (const auto& [key, pair] : Pairs(m_touching)) {
-        if (pair.first->m_space == this && pair.second->m_space == this) {
-            Report(before.contains(key) ? Interaction::Ongoing : Interaction::Begin, *pair.first, *pair.second);
+    // Two bodies that touch with several shapes were noted once for each.
+    std::ranges::sort(m_touching, {}, &Touch::key);
+    m_touching.erase(std::ranges::unique(m_touching, {}, &Touch::key).begin(), m_touching.end());
+    const auto holds = [](const Touches& touches, std::pair<long, long> key) {
+        return std::ranges::binary_search(touches, key, {}, &Touch::key);
+    };
+    // A handler may clear the space, so the pairs are reported from a copy, and what has ended is asked anew each time.
+    m_reporting.assign(m_touching.begin(), m_touching.end());
+    for (const Touch& touch : m_reporting) {
+        if (touch.first->m_space == this && touch.second->m_space == this) {
+            Report(holds(m_before, touch.key) ? Interaction::Ongoing : Interaction::Begin, *touch.first, *touch.second);
         }
     }
-    for (const auto& [key, pair] : before) {
-        if (!m_touching.contains(key)) Report(Interaction::End, *pair.first, *pair.second);
+    m_reporting.clear();
+    for (const Touch& touch : m_before) {
+        if (!holds(m_touching, touch.key)) Report(Interaction::End, *touch.first, *touch.second);
     }
+    m_before.clear();
 }
 
 // The library would move the bodies first and solve afterwards, so an impulse from outside would tear joints apart
@@ -161,8 +173,7 @@ void Space::NoteTouch(cpArbiter* arbiter, Body& a, Body& b) {
     cpArbiterSetUserData(arbiter, reinterpret_cast<cpDataPointer>(m_steps));
     Body *first = &a, *second = &b;
     if (first->m_serial > second->m_serial) std::swap(first, second);
-    const auto [pair, added] = m_touching.try_emplace({first->m_serial, second->m_serial});
-    if (added) pair->second = {first->shared_from_this(), second->shared_from_this()};
+    m_touching.push_back({{first->m_serial, second->m_serial}, first->shared_from_this(), second->shared_from_this()});
     first->m_contacts.push_back(second->weak_from_this());
     second->m_contacts.push_back(first->weak_from_this());
 }

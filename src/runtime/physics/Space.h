@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "runtime/physics/Joint.h"
 
@@ -71,8 +71,12 @@ private:
         CallbackType first, second;
         InteractionHandler handler;
     };
-    /// By the bodies' order of entry, so that events come in the same order in every run.
-    using Pairs = std::map<std::pair<long, long>, std::pair<BodyRef, BodyRef>>;
+    /// Two bodies that touch, named by their order of entry so that events come in the same order in every run.
+    struct Touch {
+        std::pair<long, long> key;
+        BodyRef first, second;
+    };
+    using Touches = std::vector<Touch>;
 
     int CountSubsteps(double seconds) const;
     void Substep(double seconds);
@@ -85,7 +89,9 @@ private:
     std::vector<BodyRef> m_bodies;
     std::vector<JointRef> m_joints;
     std::vector<Listener> m_listeners;
-    Pairs m_touching;  ///< At any time in the current step.
+    Touches m_touching;  ///< At any time in the current step; in order of their keys once it is over.
+    /// Those of the step before, and a copy of m_touching to report from, kept between steps for their room only.
+    Touches m_before, m_reporting;
     std::uintptr_t m_steps = 0;
     long m_lastSerial = 0;
 };

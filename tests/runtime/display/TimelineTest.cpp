@@ -91,6 +91,27 @@ TEST_F(Timeline, AStillBranchMovesAgainWhenAClipInItPlaysOrAMovingOneJoinsIt) {
     EXPECT_EQ(second->CurrentFrame(), 3);
 }
 
+// A clip that plays on sets only what changes; a jump builds its frame whole. Both must show the same.
+TEST_F(Timeline, PlayingOnShowsWhatAJumpToTheSameFrameShows) {
+    const ClipRef clip = Show(
+        "clip main\n  dot = empty 10,0\n  lid = rect 5x5\n  box = rect 9x9 mask=lid\n  @ 6\n"
+        "    dot: 2 dx=30 | 3 off | 4 on | 5 dy=20 r=90\n    lid: 3 off | 5 on");
+    const ClipRef jumped = MakeClip("main");
+    const auto pose = [](const ClipRef& parent) {
+        const ClipRef dot = parent->Find("dot"), box = parent->Find("box");
+        return std::tuple(dot ? std::optional(std::tuple(dot->X(), dot->Y(), dot->Rotation())) : std::nullopt,
+                          box->Mask() ? box->Mask()->Name() : "");
+    };
+    std::set<std::pair<double, double>> places;
+    for (int tick = 0; tick < 13; ++tick) {
+        jumped->GotoAndStop(clip->CurrentFrame());
+        EXPECT_EQ(pose(clip), pose(jumped)) << "frame " << clip->CurrentFrame();
+        if (const ClipRef dot = clip->Find("dot")) places.insert({dot->X(), dot->Y()});
+        Run(1);
+    }
+    EXPECT_EQ(places.size(), 3);
+}
+
 TEST_F(Timeline, RepeatCountsItsPasses) {
     const ClipRef clip = Show("clip main\n  @rest stop\n  @shiver 3 repeat 4 goto rest");
     int passes = 0;
