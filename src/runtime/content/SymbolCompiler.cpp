@@ -256,12 +256,14 @@ private:
     }
 
     /// Most of a timeline holds most of its values from one frame to the next, so a clip that plays on need only
-    /// be told what differs.
+    /// be told what differs, and most frames have no actions to look for.
     void PlanSteps() {
         const std::vector<Layer>& layers = m_symbol.layers;
         for (std::size_t i = 0; i < layers.size(); ++i) {
             if (layers[i].mask) m_symbol.maskedLayers.push_back(i);
         }
+        m_symbol.actsOn.resize(m_symbol.frameCount);
+        for (const auto& [frame, actions] : m_symbol.actions) m_symbol.actsOn[frame - 1] = !actions.empty();
         if (m_symbol.frameCount < 2) return;
         std::vector<FrameStep>& steps = m_symbol.steps;
         m_symbol.stepStarts.push_back(0);

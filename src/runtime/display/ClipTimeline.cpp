@@ -216,8 +216,8 @@ void Clip::RunScripts() {
         return;
     }
 
+    if (!m_symbol->actsOn[m_frame - 1]) return;
     const auto actions = m_symbol->actions.find(m_frame);
-    if (actions == m_symbol->actions.end()) return;
     for (const Action& action : actions->second) {
         if (m_jumps != jumps) break;
         if (!action.layer) {

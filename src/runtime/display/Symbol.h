@@ -121,6 +121,7 @@ struct Symbol {
     std::vector<FrameStep> steps;
     std::vector<std::uint32_t> stepStarts;
     std::vector<std::size_t> maskedLayers;
+    std::vector<bool> actsOn;  ///< By frame: whether `actions` has any there.
 
     std::optional<int> FindLabel(std::string_view label) const {
         const auto found = std::ranges::find(labels, label, &Label::name);
