@@ -14,22 +14,7 @@
 namespace rt {
 
 /// What a timeline can animate on a child.
-enum class Property : std::uint8_t {
-    X,
-    Y,
-    Rotation,
-    ScaleX,
-    ScaleY,
-    Skew,
-    Alpha,
-    Light,
-    Red,
-    Green,
-    Blue,
-    Visible,
-    Present,
-    Count
-};
+enum class Property { X, Y, Rotation, ScaleX, ScaleY, Skew, Alpha, Light, Red, Green, Blue, Visible, Present, Count };
 
 class Pose {
 public:
