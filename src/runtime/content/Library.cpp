@@ -217,6 +217,8 @@ void Library::Keep(std::string_view name) {
 }
 
 void Library::ForgetUnused() {
+    // What is used is told by who holds it, so the shape whose ink is being learnt must not be held meanwhile.
+    const std::lock_guard lock(m_holdingShape);
     // Each copy of a recipe holds its product in its maker, as its product, and once more as its symbol.
     const auto ownersIn = [](const Recipe& recipe) { return 2 + (recipe.symbol ? 1 : 0); };
     const auto mayForget = [&](const auto& entry) { return entry.second.product && !m_kept.contains(entry.first); };
@@ -244,9 +246,19 @@ ClipRef Library::Make(const Line& line) {
     return recipe.make();
 }
 
+// A new scene waits for its shapes' bounds, but not for where their ink lies: that is worked out meanwhile, on one
+// thread so as not to slow the painting of the scene's first pictures, and a hit test that comes first works out what
+// it needs itself.
 void Library::MeasureNewShapes() {
     const auto shapes = std::exchange(m_unmeasured, {});
     ParallelFor(shapes.size(), [&](std::size_t i) { shapes[i]->Measure(); });
+    if (shapes.empty()) return;
+    m_inkLearning.Add([this, waiting = std::vector<std::weak_ptr<const VectorShape>>(shapes.begin(), shapes.end())] {
+        for (const auto& shape : waiting) {
+            const std::lock_guard lock(m_holdingShape);
+            if (const auto alive = shape.lock()) alive->LearnInk();
+        }
+    });
 }
 
 std::vector<std::string> Library::Names() const {

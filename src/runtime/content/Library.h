@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "runtime/content/ArtSheets.h"
 #include "runtime/content/Params.h"
 #include "runtime/display/Clip.h"
+#include "runtime/system/Background.h"
 
 namespace rt {
 
@@ -82,6 +84,8 @@ private:
     std::set<std::string, std::less<>> m_kept;                 ///< Names given to Keep.
     std::set<std::string> m_compiling;
     std::vector<std::shared_ptr<VectorShape>> m_unmeasured;
+    std::mutex m_holdingShape;     ///< Held while the ink's learner holds a shape.
+    BackgroundWork m_inkLearning;  ///< Last, so that it stops before anything else goes.
 };
 
 }  // namespace rt

@@ -55,15 +55,23 @@ void VectorShape::Measure() {
     if (m_bounds.Empty()) return;
     const double scale = std::min(1.0, kMaxInkCells / std::max(m_bounds.width, m_bounds.height));
     m_toInk = Matrix::Scale(scale, scale) * Matrix::Translation({-m_bounds.x, -m_bounds.y});
-    Pixels pixels(static_cast<int>(m_bounds.width * scale) + 2, static_cast<int>(m_bounds.height * scale) + 2);
-    Paint(pixels, m_toInk);
-    m_inkWidth = pixels.width;
-    m_ink.reserve(pixels.data.size());
-    for (const std::uint32_t pixel : pixels.data) m_ink.push_back(pixel >> 24 >= kInkAlpha);
+    m_inkWidth = static_cast<int>(m_bounds.width * scale) + 2;
+    m_inkHeight = static_cast<int>(m_bounds.height * scale) + 2;
+}
+
+void VectorShape::LearnInk() const {
+    if (m_bounds.Empty()) return;
+    std::call_once(m_inkLearnt, [this] {
+        Pixels pixels(m_inkWidth, m_inkHeight);
+        Paint(pixels, m_toInk);
+        m_ink.reserve(pixels.data.size());
+        for (const std::uint32_t pixel : pixels.data) m_ink.push_back(pixel >> 24 >= kInkAlpha);
+    });
 }
 
 bool VectorShape::Covers(Vec2 point) const {
     if (!m_bounds.Contains(point)) return false;
+    LearnInk();
     const Vec2 cell = m_toInk.Apply(point);
     return m_ink[static_cast<int>(cell.y) * m_inkWidth + static_cast<int>(cell.x)];
 }

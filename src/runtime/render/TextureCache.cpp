@@ -167,7 +167,11 @@ void TextureCache::PaintNeeded() {
 
 void TextureCache::EndFrame() {
     for (const auto& job : std::exchange(m_newJobs, {})) {
-        if (!job.expired()) m_background.Add(job);
+        if (job.expired()) continue;
+        // A job that is dropped meanwhile is skipped.
+        m_background.Add([job] {
+            if (const auto live = job.lock()) live->Run();
+        });
     }
     int allowance = m_needed.empty() ? kEarlyUploadPixelsPerFrame : kEarlyUploadPixelsPerFrame / 10;
     for (auto& [picture, raster] : m_rasters) {

@@ -7,6 +7,7 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/render/Tile.h"
+#include "runtime/system/Background.h"
 
 namespace rt {
 
@@ -68,7 +69,7 @@ private:
     Quality m_quality = Quality::High;
     bool m_patient = false;
     long m_frame = 0;
-    BackgroundPainter m_background;
+    BackgroundWork m_background;
 };
 
 }  // namespace rt

@@ -51,25 +51,4 @@ void Tile::Upload(SDL_Renderer* device) {
     job.reset();
 }
 
-void BackgroundPainter::Add(std::weak_ptr<PaintJob> job) {
-    const std::lock_guard lock(m_mutex);
-    m_jobs.push_back(std::move(job));
-    m_added.notify_one();
-}
-
-void BackgroundPainter::Work(const std::stop_token& stop) {
-    std::unique_lock lock(m_mutex);
-    while (m_added.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
-        const auto job = m_jobs.front().lock();
-        m_jobs.pop_front();
-        lock.unlock();
-        try {
-            if (job) job->Run();
-        } catch (const std::exception&) {
-            // The job stays undone, and fails again for whoever needs it.
-        }
-        lock.lock();
-    }
-}
-
 }  // namespace rt

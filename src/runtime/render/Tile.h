@@ -3,10 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <thread>
 
 #include "runtime/display/Picture.h"
 
@@ -55,21 +52,6 @@ struct Tile {
     std::shared_ptr<PaintJob> job;  ///< Null once uploaded.
     TexturePtr texture{nullptr, SDL_DestroyTexture};
     std::vector<Patch> patches;  ///< Row by row.
-};
-
-/// A thread that gets on with the jobs that nobody is waiting for yet.
-class BackgroundPainter {
-public:
-    /// A job that is dropped meanwhile is skipped.
-    void Add(std::weak_ptr<PaintJob> job);
-
-private:
-    void Work(const std::stop_token& stop);
-
-    std::mutex m_mutex;
-    std::condition_variable_any m_added;
-    std::deque<std::weak_ptr<PaintJob>> m_jobs;
-    std::jthread m_thread{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
 }  // namespace rt
