@@ -143,6 +143,19 @@ bool Body::Contains(Vec2 worldPoint) const {
 
 Vec2 Body::Position() const { return {m_body->transform.tx, m_body->transform.ty}; }
 double Body::Rotation() const { return m_body->a; }
+
+// The library keeps the cosine and sine of the body's angle with its position, so they are not worked out again.
+Vec2 Body::Turned(Vec2 direction) const {
+    const double c = m_body->transform.a, s = m_body->transform.b;
+    return {direction.x * c - direction.y * s, direction.x * s + direction.y * c};
+}
+
+Vec2 Body::WorldToLocal(Vec2 point) const {
+    const double c = m_body->transform.a, s = m_body->transform.b;
+    const Vec2 d = point - Position();
+    return {d.x * c + d.y * s, d.y * c - d.x * s};
+}
+
 Vec2 Body::CentreOfMass() const { return FromEngine(m_body->p); }
 Vec2 Body::Velocity() const { return FromEngine(m_body->v); }
 double Body::AngularVelocity() const { return m_body->w; }

@@ -60,8 +60,10 @@ public:
     /// Turns the body about its origin.
     void SetRotation(double radians);
     Vec2 CentreOfMass() const;
-    Vec2 LocalToWorld(Vec2 point) const { return Position() + point.Rotated(Rotation()); }
-    Vec2 WorldToLocal(Vec2 point) const { return (point - Position()).Rotated(-Rotation()); }
+    /// A direction of the body's own turned as the body is.
+    Vec2 Turned(Vec2 direction) const;
+    Vec2 LocalToWorld(Vec2 point) const { return Position() + Turned(point); }
+    Vec2 WorldToLocal(Vec2 point) const;
 
     /// A static body keeps no velocity.
     Vec2 Velocity() const;

@@ -222,7 +222,7 @@ void PivotJoint::Describe(std::vector<Row>& rows) const {
 
 void LineJoint::Describe(std::vector<Row>& rows) const {
     const Vec2 a = WorldAnchor(0), b = WorldAnchor(1);
-    const Vec2 along = m_direction.Rotated(Bodies()[0]->Rotation());
+    const Vec2 along = Bodies()[0]->Turned(m_direction);
     const auto add = [&](Vec2 axis, Row row) {
         row.value = Dot(b - a, axis);
         AddPoint(row, 0, b, -axis);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "runtime/physics/Space.h"
 
 namespace rt {
@@ -74,6 +76,19 @@ TEST_F(Physics, StiffJointsHoldTheirLimits) {
     EXPECT_NEAR((door->LocalToWorld({-50, 0}) - Vec2{300, 0}).Length(), 0, 0.1);
     EXPECT_GT(heavy->Position().y, 150);
     EXPECT_NEAR(light->Position().y + 2 * heavy->Position().y, 300, 1);
+}
+
+TEST_F(Physics, PointsOfATurnedBodyGoToTheWorldAndBack) {
+    const BodyRef body = Add(BodyType::Dynamic, {100, 50});
+    for (const double degrees : {0.0, 30.0, -90.0, 200.0}) {
+        body->SetRotation(degrees * std::numbers::pi / 180);
+        const Vec2 local{10, 4}, world = body->LocalToWorld(local);
+        const Vec2 expected = Vec2{100, 50} + local.Rotated(body->Rotation());
+        EXPECT_NEAR((world - expected).Length(), 0, 1e-9) << degrees;
+        EXPECT_NEAR((body->WorldToLocal(world) - local).Length(), 0, 1e-9) << degrees;
+        EXPECT_TRUE(body->Contains(body->LocalToWorld({9, -9}))) << degrees;
+        EXPECT_FALSE(body->Contains(body->LocalToWorld({11, 0}))) << degrees;
+    }
 }
 
 TEST_F(Physics, KinematicPairsReportOnceForAllTheirShapes) {
