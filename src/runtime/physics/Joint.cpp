@@ -1,5 +1,7 @@
 #include "runtime/physics/Joint.h"
 
+#include <cmath>
+
 #include "runtime/physics/Engine.h"
 #include "runtime/physics/Space.h"
 
@@ -38,30 +40,53 @@ struct Joint::Solver {
         return sum;
     }
 
+    /// A turn of a pair of rows, kept as its cosine and sine.
+    struct Turn {
+        double cos = 1, sin = 0;
+
+        /// The turn after which two rows no longer disturb each other: half of the angle whose cosine and sine go
+        /// as the difference of the rows' gives and twice their coupling. It is found without trigonometry, since
+        /// every pivot asks for it on every pass.
+        static Turn Decoupling(double firstGive, double secondGive, double coupling) {
+            const double across = firstGive - secondGive, twice = 2 * coupling;
+            const double length = std::sqrt(across * across + twice * twice);
+            if (length == 0) return {};
+            const double cos2 = across / length, sin2 = twice / length;
+            // Each half-angle formula is taken where it does not lose its digits.
+            if (cos2 >= 0) {
+                const double cos = std::sqrt((1 + cos2) / 2);
+                return {cos, sin2 / (2 * cos)};
+            }
+            const double sin = std::copysign(std::sqrt((1 - cos2) / 2), sin2);
+            return {sin2 / (2 * sin), sin};
+        }
+
+        /// The turn from `before` to this one.
+        Turn Since(const Turn& before) const {
+            return {cos * before.cos + sin * before.sin, sin * before.cos - cos * before.sin};
+        }
+
+        template <class T>
+        void Apply(T& first, T& second) const {
+            const T was = first;
+            first = first * cos + second * sin;
+            second = second * cos - was * sin;
+        }
+    };
+
     /// Two equalities are solved exactly, one after the other, once they are turned so as not to disturb each other.
     void Decouple() {
         const auto isEquality = [](const Row& row) { return row.min == 0 && row.max == 0 && !row.alwaysStiff; };
-        const bool pair = rows.size() == 2 && isEquality(rows[0]) && isEquality(rows[1]);
-        const double angle =
-            pair ? std::atan2(2 * Coupling(rows[0], rows[1]), Coupling(rows[0], rows[0]) - Coupling(rows[1], rows[1])) /
-                       2
-                 : 0;
-        const auto turning = [](double by) {
-            return [cos = std::cos(by), sin = std::sin(by)](auto& first, auto& second) {
-                const auto before = first;
-                first = first * cos + second * sin;
-                second = second * cos - before * sin;
-            };
-        };
-        if (!pair) return;
-        const auto turn = turning(angle);
+        if (rows.size() != 2 || !isEquality(rows[0]) || !isEquality(rows[1])) return;
+        const Turn turn =
+            Turn::Decoupling(Coupling(rows[0], rows[0]), Coupling(rows[1], rows[1]), Coupling(rows[0], rows[1]));
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            turn(rows[0].linear[i], rows[1].linear[i]);
-            turn(rows[0].angular[i], rows[1].angular[i]);
+            turn.Apply(rows[0].linear[i], rows[1].linear[i]);
+            turn.Apply(rows[0].angular[i], rows[1].angular[i]);
         }
-        turn(rows[0].value, rows[1].value);
-        turning(angle - lastAngle)(states[0].impulse, states[1].impulse);
-        lastAngle = angle;
+        turn.Apply(rows[0].value, rows[1].value);
+        turn.Since(lastTurn).Apply(states[0].impulse, states[1].impulse);
+        lastTurn = turn;
     }
 
     void Prepare(double dt) {
@@ -166,7 +191,7 @@ struct Joint::Solver {
     std::vector<cpBody*> bodies;
     std::vector<Row> rows;
     std::array<State, 2> states;
-    double lastAngle = 0;
+    Turn lastTurn;
 };
 
 Joint::Joint(std::vector<BodyRef> bodies, std::vector<Vec2> bodyAnchors)
