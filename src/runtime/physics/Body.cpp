@@ -202,8 +202,8 @@ void Body::SetAllowRotation(bool allow) {
 
 std::vector<BodyRef> Body::Contacts() const {
     std::vector<BodyRef> others;
-    for (const auto& contact : m_contacts) {
-        if (auto other = contact.lock(); other && other->m_space == m_space) others.push_back(std::move(other));
+    for (Body* other : m_contacts) {
+        if (other->m_space == m_space) others.push_back(other->shared_from_this());
     }
     return others;
 }

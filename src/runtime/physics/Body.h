@@ -124,7 +124,8 @@ private:
     bool m_allowRotation = true;
     bool m_isBullet = false;
     std::vector<CallbackType> m_callbackTypes;
-    std::vector<std::weak_ptr<Body>> m_contacts;
+    /// Noted in the space's step, whose list of touches keeps each of them alive until the next one.
+    std::vector<Body*> m_contacts;
 };
 
 }  // namespace rt

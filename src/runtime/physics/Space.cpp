@@ -174,8 +174,8 @@ void Space::NoteTouch(cpArbiter* arbiter, Body& a, Body& b) {
     Body *first = &a, *second = &b;
     if (first->m_serial > second->m_serial) std::swap(first, second);
     m_touching.push_back({{first->m_serial, second->m_serial}, first->shared_from_this(), second->shared_from_this()});
-    first->m_contacts.push_back(second->weak_from_this());
-    second->m_contacts.push_back(first->weak_from_this());
+    first->m_contacts.push_back(second);
+    second->m_contacts.push_back(first);
 }
 
 void Space::Report(Interaction when, Body& a, Body& b) const {

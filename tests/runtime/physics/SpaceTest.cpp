@@ -105,6 +105,18 @@ TEST_F(Physics, KinematicPairsReportOnceForAllTheirShapes) {
     EXPECT_EQ(std::pair(begins, ends), std::pair(1, 1));
 }
 
+TEST_F(Physics, ABodyThatLeavesIsNoLongerAContactEvenOnceItIsGone) {
+    const BodyRef stays = Add(BodyType::Kinematic, {});
+    BodyRef leaves = Add(BodyType::Kinematic, {10, 0});
+    Run(1);
+    ASSERT_EQ(stays->Contacts(), std::vector{leaves});
+    space.Remove(leaves);
+    leaves.reset();
+    EXPECT_THAT(stays->Contacts(), testing::IsEmpty());
+    Run(1);
+    EXPECT_THAT(stays->Contacts(), testing::IsEmpty());
+}
+
 TEST_F(Physics, FiltersDecideForCollisionsAndForSensorsApart) {
     AddFloor()->Shapes()[0].collision.mask = ~4U;
     const BodyRef solid = Add(BodyType::Dynamic, {}),
