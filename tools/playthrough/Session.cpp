@@ -90,6 +90,8 @@ void Session::NoteTimes(double updateMs, double drawMs) {
     } else {
         m_updateMs += updateMs;
         m_frameMs.push_back(updateMs + drawMs);
+        // A level lasts as long as its world, the panel at its end included.
+        if (game::SpaceWorldManager::IsWorldExist()) m_levelMaxMs = std::max(m_levelMaxMs, updateMs + drawMs);
     }
 }
 
@@ -125,6 +127,7 @@ std::string Session::Finish() {
             fmt::format(" update_ms={:.3f} frame_p99_ms={:.1f} frame_max_ms={:.1f} start_ms={:.0f} rss_mib={}",
                         m_updateMs / static_cast<double>(m_frameMs.size()), m_frameMs[m_frameMs.size() * 99 / 100],
                         m_frameMs.back(), m_slowestStartMs, usage.ru_maxrss / 1024);
+        if (m_levelMaxMs > 0) figures += fmt::format(" level_max_ms={:.1f}", m_levelMaxMs);
     }
     return figures;
 }

@@ -59,6 +59,7 @@ private:
     double m_actMs = 0;
     double m_updateMs = 0;
     double m_slowestStartMs = 0;
+    double m_levelMaxMs = 0;
     std::vector<double> m_frameMs;
     std::uint64_t m_scene = 0;
 };
