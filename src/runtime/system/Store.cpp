@@ -67,7 +67,7 @@ bool Store::Close() {
     if (m_data == m_written) return true;
     try {
         if (m_inTheWay) throw std::runtime_error("a damaged file is in the way");
-        if (!m_written.is_null()) WriteFileAtomically(BackupPath(), m_written.dump() + '\n');
+        if (!m_written.is_null()) KeepAsBackup();
         WriteFileAtomically(m_path, m_data.dump() + '\n');
     } catch (const std::exception& error) {
         if (g_failing.insert(m_path.parent_path()).second)
@@ -77,6 +77,17 @@ bool Store::Close() {
     g_failing.erase(m_path.parent_path());
     m_written = m_data;
     return true;
+}
+
+// The file becomes the backup under a second name: its bytes are on the device already, so nothing is written or
+// waited for. The folder is synced with the new file's arrival.
+void Store::KeepAsBackup() const {
+    const fs::path linked = BackupPath().string() + ".link";
+    std::error_code error;
+    fs::remove(linked, error);
+    fs::create_hard_link(m_path, linked, error);
+    if (!error) fs::rename(linked, BackupPath(), error);
+    if (error) WriteFileAtomically(BackupPath(), m_written.dump() + '\n');
 }
 
 }  // namespace rt

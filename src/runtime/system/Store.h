@@ -24,6 +24,8 @@ public:
 
 private:
     std::filesystem::path BackupPath() const { return m_path.string() + ".bak"; }
+    /// What the file holds now becomes the backup.
+    void KeepAsBackup() const;
 
     std::filesystem::path m_path;
     nlohmann::json m_data = nlohmann::json::object();

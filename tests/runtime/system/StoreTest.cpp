@@ -50,6 +50,15 @@ TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyStandsIn) {
     }
 }
 
+TEST_F(Stores, WhereTheFileCannotTakeASecondNameItsCopyIsWrittenOut) {
+    std::filesystem::create_directories(file.string() + ".bak.link/in-the-way");
+    Save(1);
+    Save(2);
+    std::ofstream(file) << "{";
+    EXPECT_EQ(Load(), 1);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("last good copy stands in")));
+}
+
 TEST_F(Stores, ADamagedStoreWithoutAGoodCopyBeginsEmpty) {
     std::ofstream(file) << "{";
     EXPECT_EQ(Load(), -1);
