@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "Probe.h"
@@ -38,6 +40,16 @@ std::string EncodeWav(const std::vector<std::int16_t>& stereo) {
     put(2 * stereo.size(), 4);
     for (const std::int16_t sample : stereo) put(sample, 2);
     return wav;
+}
+
+/// What the process holds in memory now.
+long ResidentMib() {
+    long size = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 }  // namespace
@@ -128,6 +140,7 @@ std::string Session::Finish() {
                         m_updateMs / static_cast<double>(m_frameMs.size()), m_frameMs[m_frameMs.size() * 99 / 100],
                         m_frameMs.back(), m_slowestStartMs, usage.ru_maxrss / 1024);
         if (m_levelMaxMs > 0) figures += fmt::format(" level_max_ms={:.1f}", m_levelMaxMs);
+        figures += fmt::format(" rss_end_mib={}", ResidentMib());
     }
     return figures;
 }
