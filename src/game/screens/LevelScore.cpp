@@ -1,5 +1,7 @@
 #include "game/screens/LevelScore.h"
 
+#include <utility>
+
 #include "game/frame/Game.h"
 #include "game/frame/GameCamera.h"
 #include "game/frame/Main.h"
@@ -53,6 +55,7 @@ LevelScore::LevelScore(bool win, bool pause, bool) : m_isWin(win) {
         m_scope.OnFrame(m_art, kStarsFrame, [this] { FillStars(); });
     }
     m_scope.OnFrame(m_art, kShownFrame, [this] { StartDecorations(); });
+    if (win || pause) PaintSceneAhead(pause ? "pauseScene" : "winScene");
     AddCaptions(pause);
     for (const ClipRef& button : ButtonsIn(m_res)) InitButton(button);
 }
@@ -100,7 +103,17 @@ void LevelScore::FillStars() {
     if (levels.GetQuestRumbly().at(index)) light("rumbly", "star3");
 }
 
+// The stage's scene comes into being as its curtains open, and its pictures would then be painted on that one frame.
+// An unseen copy in its place, still, has them painted in the background while the panel waits.
+void LevelScore::PaintSceneAhead(const std::string& scene) {
+    m_sceneAhead = MakeClip(scene);
+    m_sceneAhead->SetVisible(false);
+    m_sceneAhead->SetPlayingThroughout(false);
+    m_res->Child("body.screen")->AddChildAt(m_sceneAhead, 0);
+}
+
 void LevelScore::StartDecorations() {
+    if (const ClipRef ahead = std::exchange(m_sceneAhead, nullptr)) ahead->RemoveFromParent();
     for (const char* wheel : {"body.wheel1", "body.wheel2", "body.wheel3"}) m_res->Child(wheel)->GotoAndPlay(2);
     if (m_res->CurrentLabel() == "win") m_res->Child("body.screen")->GotoAndPlay(2);
     if (m_res->CurrentLabel() == "pause") m_res->Child("body.screen")->GotoAndPlay("pause");

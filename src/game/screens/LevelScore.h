@@ -24,10 +24,12 @@ private:
     void AddCaptions(bool pause);
     void InitButton(const ClipRef& button);
     void FillStars();
+    void PaintSceneAhead(const std::string& scene);
     void StartDecorations();
 
     ClipRef m_art = MakeClip("levelScoreAnimated");
     ClipRef m_res = m_art->Child("res");
+    ClipRef m_sceneAhead;  ///< Until the curtains open; see PaintSceneAhead.
     bool m_isWin;
     Scope m_scope;
 };
