@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -42,6 +45,56 @@ private:
     int m_descriptor;
 };
 
+/// A file just put in place and the folder that names it, kept open until the disk has both: the bytes are synced
+/// even if the file has gone or been replaced meanwhile.
+struct Arrival {
+    explicit Arrival(const fs::path& path)
+        : file(path, O_RDONLY), folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY) {}
+
+    OpenFile file;
+    OpenFile folder;
+};
+
+/// The threads that wait for the disk behind the writers. Each write has one, as writes are few and far between.
+class DiskWaits {
+public:
+    ~DiskWaits() {
+        for (int running = m_running; running > 0; running = m_running) m_running.wait(running);
+    }
+
+    void Start(const fs::path& path) {
+        const auto arrival = std::make_shared<const Arrival>(path);
+        ++m_running;
+        try {
+            std::thread([this, arrival] { Finish(*arrival); }).detach();
+        } catch (const std::system_error&) {
+            Finish(*arrival);
+        }
+    }
+
+    /// What went wrong behind since the last call.
+    void ThrowFailure(const fs::path& path) {
+        if (const int failure = m_failure.exchange(0)) throw std::system_error(failure, std::generic_category(), path);
+    }
+
+private:
+    void Finish(const Arrival& arrival) {
+        try {
+            arrival.file.Sync();
+            arrival.folder.Sync();
+        } catch (const std::system_error& error) {
+            m_failure = error.code().value();
+        }
+        --m_running;
+        m_running.notify_all();
+    }
+
+    std::atomic<int> m_running = 0;
+    std::atomic<int> m_failure = 0;
+};
+
+DiskWaits g_diskWaits;
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -54,17 +107,22 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskWait wait) {
+    if (wait == DiskWait::Behind) g_diskWaits.ThrowFailure(path);
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
     const fs::path temporary = path.string() + ".new";
     {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.Write(bytes);
-        file.Sync();
+        if (wait == DiskWait::Now) file.Sync();
     }
     fs::rename(temporary, path);
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    if (wait == DiskWait::Now) {
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    } else {
+        g_diskWaits.Start(path);
+    }
 }
 
 std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view extension) {

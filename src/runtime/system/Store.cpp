@@ -68,7 +68,9 @@ bool Store::Close() {
     try {
         if (m_inTheWay) throw std::runtime_error("a damaged file is in the way");
         if (!m_written.is_null()) KeepAsBackup();
-        WriteFileAtomically(m_path, m_data.dump() + '\n');
+        // The frame goes on while the disk takes it: a save comes with a win or a find, and now and then the disk
+        // takes tens of milliseconds to confirm it.
+        WriteFileAtomically(m_path, m_data.dump() + '\n', DiskWait::Behind);
     } catch (const std::exception& error) {
         if (g_failing.insert(m_path.parent_path()).second)
             Log(fmt::format("Cannot save {}: {}", m_path.string(), error.what()));
@@ -79,8 +81,8 @@ bool Store::Close() {
     return true;
 }
 
-// The file becomes the backup under a second name: its bytes are on the device already, so nothing is written or
-// waited for. The folder is synced with the new file's arrival.
+// The file becomes the backup under a second name: its bytes are on the disk already, or on their way there since
+// the last save, so nothing is written. The folder is synced with the new file's arrival.
 void Store::KeepAsBackup() const {
     const fs::path linked = BackupPath().string() + ".link";
     std::error_code error;

@@ -19,7 +19,8 @@ public:
     /// Always an object.
     nlohmann::json& Data() { return m_data; }
 
-    /// Writes the data if it has changed. False when that failed.
+    /// Writes the data if it has changed. False when that failed. The file holds it when this returns, and the
+    /// disk a moment later.
     bool Close();
 
 private:
