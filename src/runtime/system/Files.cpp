@@ -48,8 +48,8 @@ private:
 /// A file just put in place and the folder that names it, kept open until the disk has both: the bytes are synced
 /// even if the file has gone or been replaced meanwhile.
 struct Arrival {
-    explicit Arrival(const fs::path& path)
-        : file(path, O_RDONLY), folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY) {}
+    Arrival(const fs::path& path, const fs::path& itsFolder)
+        : file(path, O_RDONLY), folder(itsFolder, O_RDONLY | O_DIRECTORY) {}
 
     OpenFile file;
     OpenFile folder;
@@ -62,8 +62,8 @@ public:
         for (int running = m_running; running > 0; running = m_running) m_running.wait(running);
     }
 
-    void Start(const fs::path& path) {
-        const auto arrival = std::make_shared<const Arrival>(path);
+    void Start(const fs::path& path, const fs::path& folder) {
+        const auto arrival = std::make_shared<const Arrival>(path, folder);
         ++m_running;
         try {
             std::thread([this, arrival] { Finish(*arrival); }).detach();
@@ -121,7 +121,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskWait 
     if (wait == DiskWait::Now) {
         OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
     } else {
-        g_diskWaits.Start(path);
+        g_diskWaits.Start(path, folder);
     }
 }
 

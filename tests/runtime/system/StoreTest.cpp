@@ -83,6 +83,19 @@ TEST_F(Stores, AFailedWriteIsLoggedOnceAndLeavesTheOldContent) {
     EXPECT_EQ(Load(), 4);
 }
 
+TEST_F(Stores, AStoreThatGoesBeforeTheDiskHasItSpoilsNoLaterSave) {
+    for (int round = 0; round < 20; ++round) {
+        {
+            const TemporaryFolder gone;
+            Store store(gone.Path(), "game");
+            store.Data()["value"] = round;
+            ASSERT_TRUE(store.Close());
+        }
+        ASSERT_TRUE(Save(round));
+    }
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
 TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
     Save(0);
     for (int round = 0; round < 200; ++round) {
