@@ -21,8 +21,7 @@ enum class DiskWait {
 };
 
 /// Writes beside the file and renames, so that a kill at any moment leaves the old or the new bytes. Makes missing
-/// folders. Throws std::system_error; a write behind also
-/// throws for one before it whose wait for the disk failed.
+/// folders. Throws std::system_error; a write behind also throws for one before it whose wait for the disk failed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, DiskWait wait = DiskWait::Now);
 
 /// Every file below the folder that has the extension, in a fixed order.
