@@ -2,12 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "runtime/system/Parallel.h"
+
 namespace rt {
 namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 }  // namespace
 
 Surface::Surface() {
+    // Mesa's CPU driver draws on a thread for each processor unless it is told otherwise. Leaving one processor to the
+    // game's own thread, which ticks between the frames, made the ticks a sixth shorter and the frames no slower.
+    const std::string drawingThreads = std::to_string(UsableProcessors() - 1);
+    setenv("LP_NUM_THREADS", drawingThreads.c_str(), /*overwrite=*/0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
 }
 
