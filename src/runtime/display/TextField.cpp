@@ -39,34 +39,52 @@ PangoContext* SharedContext() {
     return context;
 }
 
+using PathPtr = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
+
+/// The letters' outlines, taken at this many times their size so that they keep their shape however large they are
+/// painted.
+constexpr double kOutlineScale = 8;
+
+/// A layout's letters as a path, with the layout's corner at the origin. Fonts are no business of the threads that
+/// paint.
+PathPtr Outlines(PangoLayout* layout) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* context = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    cairo_scale(context, kOutlineScale, kOutlineScale);
+    pango_cairo_layout_path(context, layout);
+    PathPtr path(cairo_copy_path(context), cairo_path_destroy);
+    cairo_destroy(context);
+    return path;
+}
+
 double ShareBefore(TextAlign align) { return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1; }
 
 class TextPicture final : public Picture {
 public:
     TextPicture(const std::string& text, const TextFormat& format, std::vector<Filter> filters, Vec2 box)
-        : m_format(format),
-          m_filters(std::move(filters)),
-          m_box(box),
-          m_layout(pango_layout_new(SharedContext()), g_object_unref) {
+        : m_format(format), m_filters(std::move(filters)), m_box(box), m_letters(nullptr, cairo_path_destroy) {
+        const GObjectPtr<PangoLayout> layout(pango_layout_new(SharedContext()), g_object_unref);
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, format.font.c_str());
         pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, format.size * PANGO_SCALE);
-        pango_layout_set_font_description(m_layout.get(), font);
+        pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
-        pango_layout_set_alignment(m_layout.get(), format.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
-                                                   : format.align == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                                                                       : PANGO_ALIGN_RIGHT);
-        if (format.wordWrap) pango_layout_set_width(m_layout.get(), pango_units_from_double(box.x - 2 * kGutter));
-        pango_layout_set_text(m_layout.get(), Valid(text).c_str(), -1);
+        pango_layout_set_alignment(layout.get(), format.align == TextAlign::Left     ? PANGO_ALIGN_LEFT
+                                                 : format.align == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                                                                     : PANGO_ALIGN_RIGHT);
+        if (format.wordWrap) pango_layout_set_width(layout.get(), pango_units_from_double(box.x - 2 * kGutter));
+        pango_layout_set_text(layout.get(), Valid(text).c_str(), -1);
 
         PangoRectangle extents;
-        pango_layout_get_extents(m_layout.get(), nullptr, &extents);
+        pango_layout_get_extents(layout.get(), nullptr, &extents);
         m_extents = {pango_units_to_double(extents.x), 0, pango_units_to_double(extents.width),
                      pango_units_to_double(extents.height)};
         if (format.shrinkToFit && !m_extents.Empty()) {
             m_scale = std::clamp(std::min((box.x - 2 * kGutter) / m_extents.width, box.y / m_extents.height), 0.1, 1.0);
         }
+        m_letters = Outlines(layout.get());
     }
 
     Vec2 TextSize() const { return Vec2{m_extents.width, m_extents.height} * m_scale; }
@@ -78,6 +96,8 @@ public:
         return Rect{0, 0, m_box.x, m_box.y}.Grown(reach);
     }
     bool Covers(Vec2 point) const override { return Rect{0, 0, m_box.x, m_box.y}.Contains(point); }
+    /// Only the letters' outlines are painted, and those are the picture's own.
+    bool PaintsAnywhere() const override { return true; }
 
     void Paint(Pixels& pixels, const Matrix& toPixels) const override {
         PaintLetters(Canvas(pixels, toPixels));
@@ -91,7 +111,7 @@ private:
                         kGutter + (m_extents.height - TextSize().y) / 2 * !m_format.wordWrap);
         cairo_scale(canvas, m_scale, m_scale);
         cairo_translate(canvas, -m_extents.x, 0);
-        pango_cairo_layout_path(canvas, m_layout.get());
+        cairo_append_path(canvas, m_letters.get());
         if (m_format.outlineWidth > 0) {
             canvas.SetColor(m_format.outlineColor);
             cairo_set_line_width(canvas, 2 * m_format.outlineWidth);
@@ -105,8 +125,8 @@ private:
     TextFormat m_format;
     std::vector<Filter> m_filters;
     Vec2 m_box;
-    GObjectPtr<PangoLayout> m_layout;
     Rect m_extents;
+    PathPtr m_letters;
     double m_scale = 1;
 };
 
