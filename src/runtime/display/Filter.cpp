@@ -8,23 +8,23 @@ constexpr std::size_t kStrip = 64;
 
 /// Where a box `size` values wide, centred on each of `length` values, begins or ends: between which two running
 /// sums, and how far along.
-struct Reach {
+struct BoxEdge {
     int whole;
     double along;
 };
 
-std::vector<Reach> Reaches(int length, double shift) {
-    std::vector<Reach> reaches(length);
+std::vector<BoxEdge> BoxEdges(int length, double shift) {
+    std::vector<BoxEdge> edges(length);
     for (int i = 0; i < length; ++i) {
         const double position = std::clamp<double>(i + 0.5 + shift, 0, length);
         const int whole = std::min(static_cast<int>(position), length - 1);
-        reaches[i] = {whole, position - whole};
+        edges[i] = {whole, position - whole};
     }
-    return reaches;
+    return edges;
 }
 
-/// The mean of the values between two reaches, read off their running sums, which lie `step` apart.
-inline float Mean(const double* sums, std::size_t step, Reach start, Reach end, double size) {
+/// The mean of the values between two edges of a box, read off their running sums, which lie `step` apart.
+inline float Mean(const double* sums, std::size_t step, BoxEdge start, BoxEdge end, double size) {
     const double to = std::lerp(sums[end.whole * step], sums[(end.whole + 1) * step], end.along);
     const double from = std::lerp(sums[start.whole * step], sums[(start.whole + 1) * step], start.along);
     return static_cast<float>((to - from) / size);
@@ -35,7 +35,7 @@ inline float Mean(const double* sums, std::size_t step, Reach start, Reach end, 
 void BoxBlur(std::vector<float>& values, int width, int height, double size, bool down) {
     if (size <= 1) return;
     const int length = down ? height : width;
-    const std::vector<Reach> starts = Reaches(length, -size / 2), ends = Reaches(length, size / 2);
+    const std::vector<BoxEdge> starts = BoxEdges(length, -size / 2), ends = BoxEdges(length, size / 2);
     if (!down) {
         std::vector<double> sums(width + 1);
         for (int row = 0; row < height; ++row) {
