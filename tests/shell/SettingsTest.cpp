@@ -12,6 +12,7 @@ TEST(Properties, ReadsKeysAndValues) {
     const std::pair<const char*, const char*> cases[] = {
         {" a = 1 \r\nb=2#3\n # c=4\nd=\n=5\nlone", "a=1\nb=2#3\n"},
         {"a=1\na=x=y = z", "a=x y   z\n"},
+        {"b=2\na=1\nb=3", "b=3\na=1\n"},
         {"a=one\\\n\n# note\n two=2\\\r\nthree\nb=end\\", "a=onetwo=2three\nb=end\\\n"},
     };
     for (const auto& [text, values] : cases) EXPECT_EQ(Properties::readBytes(text, "=").toString(), values);

@@ -40,7 +40,9 @@ Properties::Properties(std::optional<Reader> reader, const std::string& spliter)
             if (!more) break;
             value.replace(value.size() - 1, 1, *more);
         }
-        if (!key.empty() && !value.empty()) m_values[key] = value;
+        if (key.empty() || value.empty()) continue;
+        if (!m_values.contains(key)) m_order.push_back(key);
+        m_values[key] = value;
     }
 }
 
@@ -62,7 +64,7 @@ const Properties& Properties::copyInto(Values* output) const {
 
 std::string Properties::toString() const {
     std::string text;
-    for (const auto& [key, value] : m_values) text += key + "=" + value + "\n";
+    for (const std::string& key : m_order) text += key + "=" + m_values.at(key) + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "shell/text/Reader.h"
 
@@ -22,12 +23,14 @@ public:
 
     /// Empty for a missing key.
     std::string get(const std::string& key) const { return m_values.contains(key) ? m_values.at(key) : ""; }
+    /// A line for each key, in the order the keys were first read.
     std::string toString() const;
 
 private:
     const Properties& copyInto(Values* output) const;
 
     Values m_values;
+    std::vector<std::string> m_order;
 };
 
 }  // namespace shell
