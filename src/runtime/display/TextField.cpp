@@ -46,9 +46,9 @@ using PathPtr = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
 constexpr double kOutlineScale = 8;
 
 /// A layout's letters as a path, with the layout's corner at the origin. Fonts are no business of the threads that
-/// paint.
+/// paint. The surface has no edges: cairo leaves out the letters that lie well outside a surface's.
 PathPtr Outlines(PangoLayout* layout) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* context = cairo_create(surface);
     cairo_surface_destroy(surface);
     cairo_scale(context, kOutlineScale, kOutlineScale);

@@ -204,5 +204,20 @@ TEST_F(Rendering, TextIsMeasuredFittedAndFiltered) {
     EXPECT_EQ(ToUpperCase("Hakkında ßі"), "HAKKINDA SSІ");
 }
 
+TEST_F(Rendering, ALongTextShowsToItsLastLetter) {
+    const std::string clips =
+        "clip main\n  field = text 1000x50 size=40 color=#fff text=\"Story, pictures, music and "
+        "code by the team\"";
+    const auto field = Show(clips)->ChildAs<TextField>("field");
+    ASSERT_GT(field->TextWidth(), 700);
+    // At a tenth of the size, the last tenth of the text.
+    const Pixels small = surface->GetRenderer().Snapshot(stage, Matrix::Scale(0.1, 0.1), 100, 5);
+    int ink = 0;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = static_cast<int>(field->TextWidth() * 0.09); x < 100; ++x) ink += small.At(x, y) != 0xff000000;
+    }
+    EXPECT_GT(ink, 0);
+}
+
 }  // namespace
 }  // namespace rt
