@@ -46,7 +46,7 @@ using PathPtr = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
 constexpr double kOutlineScale = 8;
 
 /// A layout's letters as a path, with the layout's corner at the origin. Fonts are no business of the threads that
-/// paint. The surface has no edges: cairo leaves out the letters that lie well outside a surface's.
+/// paint. The surface has no edges, as cairo leaves out the letters that lie well beyond a surface's edges.
 PathPtr Outlines(PangoLayout* layout) {
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* context = cairo_create(surface);
