@@ -73,6 +73,7 @@ private:
     bool updateWater = false;
     bool rumblyFrized = false;
     bool iceRockDestroy = false;
+    bool boxBreaking = false;  ///< Its breaking sound has played.
     bool waterFrozen = false;
     bool emptyPool = false;
     bool updateFireCar = false;

@@ -92,12 +92,14 @@ void Level9::BlowFire() {
 void Level9::UpdateBox() {
     const ClipRef box = Art("back.box");
     if (!m_boxFire || !box->Visible()) return;
-    if (m_boxFire->flameTime < 70) {
-        PlaySound("s_rumblyFlame");
-    } else if (m_boxFire->flameTime == 75) {
+    // The fire burns on during a pause, so a step is taken at its frame of flame or at any later one.
+    if (m_boxFire->flameTime < 70) PlaySound("s_rumblyFlame");
+    if (m_boxFire->flameTime >= 75 && !boxBreaking) {
+        boxBreaking = true;
         PlaySound("s_lvl9_boxDestroy");
         SoundManager::StopSound("_rumblyFlame");
-    } else if (m_boxFire->flameTime >= 90) {  // It burns on during a pause.
+    }
+    if (m_boxFire->flameTime >= 90) {
         m_boxFire->StopFire();
         box->SetVisible(false);
         InitLittleRumbly(Art("back.littleRumbly"));
