@@ -26,7 +26,9 @@ void Level11::StartDragRock() {
     CarryRock();
 }
 
+// The stone that was shot can be taken again, but not while the cup holds one: there is only one stone to carry.
 void Level11::StartDragFlyingRock() {
+    if (rockInCatapult) return;
     Park(m_rock, m_flyingRock->GetBody()->Position());
     Park(m_flyingRock, kFlyingRockParking);
     CarryRock();
