@@ -239,7 +239,8 @@ void Level8::UpdateCamera() {
         } else {
             const double step = std::copysign(cameraSpeed, left);
             camera.*axis += step;
-            drift.*axis = -step * m_scrollSpeedFon;
+            // In the picture's own pixels, which the layer draws at the game's scale.
+            drift.*axis = -step * m_scrollSpeedFon / Game::SCALE;
         }
     }
     GameCamera::SetCameraPos(camera.x, camera.y);

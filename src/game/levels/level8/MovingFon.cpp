@@ -27,6 +27,7 @@ PictureBitmapData::PictureBitmapData(const Source& source, const std::string& la
                                      std::optional<rt::Rect> tile, Vec2 speed)
     : name(layerName.empty() ? source.symbol : layerName),
       picture(source.bitmap),
+      symbol(source.symbol),
       x(offset.x),
       y(offset.y),
       cameraRectangle(tile.value_or(picture->Bounds())),
@@ -88,6 +89,7 @@ void MovingFon::Update() {
         for (const auto& [from, toX, toY] : layer->Blocks()) {
             if (from.width <= 0 || from.height <= 0) continue;
             const rt::ClipRef part = rt::Clip::Create(layer->picture);
+            part->SetSymbolName(layer->symbol);
             part->SetMouseHandling(false);
             part->SetClipRect(rt::Rect(from.x, from.y, from.width, from.height));
             part->SetPosition({static_cast<double>(toX), static_cast<double>(toY)});

@@ -37,6 +37,7 @@ public:
 
     std::string name;
     BitmapRef picture;
+    std::string symbol;        ///< What the picture shows; the parts on the stage go by it.
     double x, y;               ///< Where it is drawn in the target.
     rt::Rect cameraRectangle;  ///< The tile. To wrap properly it must start at the picture's corner.
     double width, height;
