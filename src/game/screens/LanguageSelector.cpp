@@ -22,7 +22,7 @@ void LanguageSelector::InitPopup() {
     popup->SetVisible(false);
     m_scope.On(m_art, event::kMouseOver, [this, popup] {
         popup->SetVisible(true);
-        m_leave = m_scope.On(m_art, event::kMouseOut, [popup] { popup->SetVisible(false); });
+        m_leave = m_scope.Once(*m_art, event::kMouseOut, [popup] { popup->SetVisible(false); });
     });
     // A finger cannot hover: after a tap the list stays open until something else is touched.
     m_scope.On(m_art, event::kTouchEnd, [this] { m_leave.Remove(); });

@@ -65,6 +65,22 @@ TEST_F(ScreensTest, TheSignboardsWaitUntilTheyStandAndTheLastPressDecides) {
     EXPECT_TRUE(Screen("about")->Visible());
 }
 
+TEST_F(ScreensTest, TheLanguageListOpensUnderThePointerAndItsLeaveHandlerGoesWithIt) {
+    StartGame();
+    const ClipRef selector = Screen("hostGame.langSelect");
+    const ClipRef popup = selector->Child("popup");
+    for (int hover = 0; hover < 3; ++hover) {
+        rt::GetStage().PointerMove(selector->Child("flag")->StageBounds().Centre());
+        Run(1);
+        EXPECT_TRUE(popup->Visible());
+        EXPECT_TRUE(selector->HasListener(event::kMouseOut));
+        rt::GetStage().PointerMove({500, 400});
+        Run(1);
+        EXPECT_FALSE(popup->Visible());
+        EXPECT_FALSE(selector->HasListener(event::kMouseOut)) << "after hover " << hover;
+    }
+}
+
 TEST_F(ScreensTest, AFingerCanChooseALanguage) {
     StartGame();
     const auto tap = [](Vec2 point) {
