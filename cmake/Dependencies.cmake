@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2>=2.0.22)
-pkg_check_modules(ART REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo gdk-pixbuf-2.0)
+pkg_check_modules(ART REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pangoft2 fontconfig gdk-pixbuf-2.0)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl>=7.87)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)

@@ -1,6 +1,10 @@
 #include "runtime/display/TextField.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <utility>
 
 #include "runtime/content/Params.h"
 #include "runtime/display/Canvas.h"
@@ -24,19 +28,70 @@ std::string Valid(std::string_view utf8) {
     return utf8.empty() ? "" : TakeString(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
 }
 
+/// The faces that every text is set in, and the font map that holds them.
+struct Faces {
+    std::vector<std::string> families;
+    std::string familyList;  ///< Appended to the family that a text asks for.
+    PangoContext* context = nullptr;
+};
+
+Faces& TheFaces() {
+    static Faces faces;
+    return faces;
+}
+
+/// The files of a family among the system's fonts, in all its styles.
+std::vector<std::string> FilesOf(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    std::vector<std::string> files;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            files.emplace_back(reinterpret_cast<const char*>(file));
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return files;
+}
+
+/// A font map that knows the given families' fonts and no others, or the system's whole when one of them is missing.
+PangoFontMap* FontMapOf(const std::vector<std::string>& families) {
+    if (families.empty()) return PANGO_FONT_MAP(g_object_ref(pango_cairo_font_map_get_default()));
+    // The system's rules, such as synthetic bold, still apply; its fonts are not read.
+    FcConfig* own = FcInitLoadConfig();
+    for (const std::string& family : families) {
+        const std::vector<std::string> files = FilesOf(family);
+        if (files.empty()) {
+            FcConfigDestroy(own);
+            return FontMapOf({});
+        }
+        for (const std::string& file : files)
+            FcConfigAppFontAddFile(own, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
+    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), own);
+    FcConfigDestroy(own);
+    return map;
+}
+
 /// Unhinted, so that a text measures the same at every scale.
 PangoContext* SharedContext() {
-    static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(made, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(made, false);
-        return made;
-    }();
-    return context;
+    Faces& faces = TheFaces();
+    if (faces.context) return faces.context;
+    PangoFontMap* map = FontMapOf(faces.families);
+    faces.context = pango_font_map_create_context(map);
+    g_object_unref(map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(faces.context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(faces.context, false);
+    return faces.context;
 }
 
 using PathPtr = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
@@ -66,7 +121,7 @@ public:
         : m_format(format), m_filters(std::move(filters)), m_box(box), m_letters(nullptr, cairo_path_destroy) {
         const GObjectPtr<PangoLayout> layout(pango_layout_new(SharedContext()), g_object_unref);
         PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, format.font.c_str());
+        pango_font_description_set_family(font, (format.font + TheFaces().familyList).c_str());
         pango_font_description_set_weight(font, format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, format.size * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font);
@@ -131,6 +186,15 @@ private:
 };
 
 }  // namespace
+
+void SetTextFaces(std::vector<std::string> families) {
+    Faces& faces = TheFaces();
+    if (families == faces.families) return;
+    if (faces.context) g_object_unref(std::exchange(faces.context, nullptr));
+    faces.familyList.clear();
+    for (const std::string& family : families) faces.familyList += "," + family;
+    faces.families = std::move(families);
+}
 
 void TextField::SetText(std::string text) {
     // Laying a text out is dear, and counters set theirs again and again.

@@ -53,6 +53,11 @@ private:
     std::optional<TextAlign> m_autoSize;
 };
 
+/// Sets the texts laid out from now on in these families' fonts and no others, whatever a text asks for and whatever
+/// else the system has: each letter in the first family that has it. The fonts are found among the system's by family
+/// name; while one is missing, or with none given, the system's fonts all serve.
+void SetTextFaces(std::vector<std::string> families);
+
 /// Capitals by Unicode's rules, whatever the locale.
 std::string ToUpperCase(std::string_view utf8);
 /// One string for each character.

@@ -219,5 +219,22 @@ TEST_F(Rendering, ALongTextShowsToItsLastLetter) {
     EXPECT_GT(ink, 0);
 }
 
+// The test machine has a second Chinese face beside the one that is given, and the system prefers it.
+TEST_F(Rendering, TextsAreSetInTheGivenFacesWhateverElseIsInstalled) {
+    const auto field = Show("clip main\n  field = text 400x50 size=30 color=#fff")->ChildAs<TextField>("field");
+    const auto shoot = [&](const std::string& text, const std::string& font, std::vector<std::string> faces) {
+        SetTextFaces(std::move(faces));
+        field->SetFormat({.font = font, .size = 30, .color = Color::Rgb(0xffffff), .bold = true});
+        field->SetText(text);
+        return surface->GetRenderer().Snapshot(stage, Matrix(), 400, 50).data;
+    };
+    const std::vector<std::string> faces{"Carlito", "WenQuanYi Micro Hei"};
+    for (const std::string text : {"确认要退出游戏么？", "Fahrt los!"}) {
+        const auto set = shoot(text, "Calibri", faces);
+        EXPECT_TRUE(set == shoot(text, text == "Fahrt los!" ? "Carlito" : "WenQuanYi Micro Hei", {})) << text;
+    }
+    SetTextFaces({});
+}
+
 }  // namespace
 }  // namespace rt
