@@ -15,7 +15,8 @@ int main() {
                              .clock = desktop::Now});
         desktop::Window window(runtime, app::kTitle);
         window.SetIcon(*rt::MakeClip("appIcon"));
-        const desktop::Speaker speaker(runtime.GetAudio());
+        desktop::Speaker speaker(runtime.GetAudio());
+        window.OnSuspend([&speaker](bool suspended) { speaker.SetPaused(suspended); });
         desktop::DesktopDevice device(app::kName, [&]() -> rt::Renderer& { return window.GetSurface().GetRenderer(); });
         const app::App app(runtime, device);
         return window.Run();

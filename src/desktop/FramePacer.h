@@ -21,6 +21,9 @@ public:
         return static_cast<int>(std::min<double>(due, kMaxCatchUp));
     }
 
+    /// Goes on after a pause as if no time had passed: the time away is not made up.
+    void Resume(double nowMs) { m_next = nowMs; }
+
     double MillisecondsToNext(double nowMs) const { return std::max(0.0, m_next - nowMs); }
 
 private:

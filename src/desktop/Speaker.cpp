@@ -50,6 +50,10 @@ Speaker::Speaker(rt::Audio& audio)
     SDL_PauseAudioDevice(m_device, 0);
 }
 
+void Speaker::SetPaused(bool paused) {
+    if (m_device != 0) SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
 Speaker::~Speaker() {
     m_audio.SetMixer(nullptr);
     if (m_device != 0) SDL_CloseAudioDevice(m_device);

@@ -15,6 +15,9 @@ public:
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
+    /// Paused, the sounds stand still, and go on from the same sample.
+    void SetPaused(bool paused);
+
 private:
     rt::Audio& m_audio;
     std::shared_ptr<rt::Mixer> m_mixer;

@@ -88,6 +88,10 @@ int Window::Run() {
     FramePacer pacer(rt::Runtime::kTicksPerSecond);
     pacer.TakeDue(Now());
     while (!m_runtime.ExitCode()) {
+        if (IsAway()) {
+            WaitUntilShown();
+            pacer.Resume(Now());
+        }
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pacer.MillisecondsToNext(Now())));
         for (SDL_Event event; SDL_PollEvent(&event);) Guarded(m_stage, [&] { Handle(event); });
         const int ticks = pacer.TakeDue(Now());
@@ -97,8 +101,22 @@ int Window::Run() {
     return *m_runtime.ExitCode();
 }
 
+bool Window::IsAway() const {
+    return (SDL_GetWindowFlags(m_surface->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+/// Only events run meanwhile, so the shell still hears of the app's deactivation and activation.
+void Window::WaitUntilShown() {
+    if (m_onSuspend) m_onSuspend(true);
+    constexpr int kCheckMs = 250;
+    while (IsAway() && !m_runtime.ExitCode()) {
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, kCheckMs)) Guarded(m_stage, [&] { Handle(event); });
+    }
+    if (m_onSuspend) m_onSuspend(false);
+}
+
 void Window::Draw() {
-    if (SDL_GetWindowFlags(m_surface->Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (IsAway()) return;
     if (const bool hand = m_stage.ShowsHandCursor(); hand != std::exchange(m_showsHand, hand))
         SDL_SetCursor(hand ? m_hand : SDL_GetDefaultCursor());
     m_stage.SetScreenSize(m_surface->PixelSize());

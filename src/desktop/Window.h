@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "runtime/Runtime.h"
 #include "runtime/render/Surface.h"
 
@@ -23,10 +25,17 @@ public:
     void SetIcon(const rt::Clip& icon);
     rt::Surface& GetSurface() { return *m_surface; }
 
-    /// Runs until the window is closed or the runtime is asked to exit. Returns the exit code.
+    /// Told true when the window is minimised or hidden, and false when it is shown again.
+    void OnSuspend(std::function<void(bool)> handler) { m_onSuspend = std::move(handler); }
+
+    /// Runs until the window is closed or the runtime is asked to exit. Returns the exit code. While the window is
+    /// minimised or hidden the app is suspended, as an app in a phone's background: it neither ticks nor sounds, and
+    /// it goes on from the same frame when it is shown again.
     int Run();
 
 private:
+    bool IsAway() const;
+    void WaitUntilShown();
     void Handle(const SDL_Event& event);
     void HandleWindow(int what);
     void Release();
@@ -39,6 +48,7 @@ private:
     rt::Stage& m_stage;
     std::unique_ptr<rt::Surface> m_surface;
     SDL_Cursor* m_hand;
+    std::function<void(bool)> m_onSuspend;
     bool m_showsHand = false;
     bool m_buttonDown = false;
 };

@@ -21,5 +21,14 @@ TEST(FramePacer, DropsMostOfAStall) {
     EXPECT_NEAR(pacer.MillisecondsToNext(5002), 14.7, 0.1);
 }
 
+TEST(FramePacer, GoesOnAfterAPauseWithoutMakingUpTheTimeAway) {
+    FramePacer pacer(60);
+    EXPECT_EQ(pacer.TakeDue(0), 1);
+    pacer.Resume(5100);
+    EXPECT_EQ(pacer.TakeDue(5100), 1);
+    EXPECT_EQ(pacer.TakeDue(5110), 0);
+    EXPECT_EQ(pacer.TakeDue(5117), 1);
+}
+
 }  // namespace
 }  // namespace desktop
