@@ -13,6 +13,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target rumbly playthrough clipview
 
 test: configure
+	@tools/install-packages tests/packages.txt
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
 
