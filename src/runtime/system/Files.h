@@ -1,15 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace rt {
 
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Nothing when the file is missing, and also when it is there but cannot be read, which sets the error.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error);
 
 enum class DiskWait {
     /// Returns once the disk has the new bytes.
@@ -20,9 +24,18 @@ enum class DiskWait {
     Behind,
 };
 
-/// Writes beside the file and renames, so that a kill at any moment leaves the old or the new bytes. Makes missing
-/// folders. Throws std::system_error; a write behind also throws for one before it whose wait for the disk failed.
+/// Writes beside the file and renames, so that a kill at any moment leaves the old or the new bytes. Each write has a
+/// file of its own to write beside, so writers never spoil each other's bytes. Makes missing folders. Throws
+/// std::system_error.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, DiskWait wait = DiskWait::Now);
+
+/// The files whose last write behind the disk never confirmed, with the error that it gave. Until such a file is
+/// written again, a crash of the whole system may lose it.
+std::map<std::filesystem::path, std::error_code> UnconfirmedWrites();
+
+/// Gives the file a second name, which until then named another file or none: at any moment the name stands for the
+/// old file or this one. Throws std::system_error, as where the file system has no second names.
+void LinkAtomically(const std::filesystem::path& file, const std::filesystem::path& name);
 
 /// Every file below the folder that has the extension, in a fixed order.
 std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view extension);
