@@ -3,14 +3,24 @@
 #include "app/App.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/Folders.h"
+#include "desktop/MessageBox.h"
 #include "desktop/Speaker.h"
 #include "desktop/Window.h"
+#include "runtime/system/Files.h"
 #include "runtime/system/Log.h"
 
 int main() {
     try {
+        const std::filesystem::path dataFolder = desktop::DataFolder(app::kName);
+        // Each copy of the game would write the progress that it holds over the other's.
+        const auto lock = rt::FolderLock::Take(dataFolder);
+        if (!lock) {
+            rt::Log(std::string(app::kName) + ": the game is already running on " + dataFolder.string());
+            desktop::ShowMessageBox(app::kTitle, "Rumbly is already running. Switch to its window to play on.");
+            return 1;
+        }
         rt::Runtime runtime({.contentFolder = desktop::ContentFolder(app::kName, app::kContentVariable),
-                             .dataFolder = desktop::DataFolder(app::kName),
+                             .dataFolder = dataFolder,
                              .seed = std::random_device()(),
                              .clock = desktop::Now});
         desktop::Window window(runtime, app::kTitle);

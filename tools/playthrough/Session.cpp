@@ -52,12 +52,20 @@ long ResidentMib() {
     return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+/// As the game does, a folder is played on by one at a time.
+std::unique_ptr<rt::FolderLock> LockFolder(const std::filesystem::path& folder) {
+    auto lock = rt::FolderLock::Take(folder);
+    if (!lock) throw std::runtime_error(fmt::format("{} is in use by another copy of the game", folder.string()));
+    return lock;
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
     : m_options(options),
+      m_lock(LockFolder(DataFolder())),
       m_runtime({.contentFolder = desktop::ContentFolder(app::kName, app::kContentVariable),
-                 .dataFolder = options.data.empty() ? m_scratch.Path() : std::filesystem::path(options.data),
+                 .dataFolder = DataFolder(),
                  .seed = options.seed}) {
     m_runtime.GetStage().SetScreenSize(options.size);
     if (!options.mix.empty()) m_runtime.GetAudio().SetMixer(m_mixer = std::make_shared<rt::Mixer>());
@@ -65,6 +73,10 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() = default;
+
+std::filesystem::path Session::DataFolder() const {
+    return m_options.data.empty() ? m_scratch.Path() : std::filesystem::path(m_options.data);
+}
 
 void Session::Launch() {
     m_app.reset();

@@ -43,11 +43,13 @@ public:
     std::string Finish();
 
 private:
+    std::filesystem::path DataFolder() const;
     rt::Renderer& GetRenderer();
     void NoteTimes(double updateMs, double drawMs);
 
     Options m_options;
     rt::TemporaryFolder m_scratch;
+    std::unique_ptr<rt::FolderLock> m_lock;
     rt::Runtime m_runtime;
     std::unique_ptr<rt::Surface> m_surface;
     desktop::StageDevice m_device{[this]() -> rt::Renderer& { return GetRenderer(); }};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "runtime/system/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -214,6 +217,29 @@ std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view extensi
     }
     std::ranges::sort(found);
     return found;
+}
+
+std::unique_ptr<FolderLock> FolderLock::Take(const fs::path& folder) {
+    const fs::path file = folder / ".lock";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int failure = errno;
+    // A lock file that another user made, say, can still be locked by reading it.
+    if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
+        failure = errno;
+        close(descriptor);
+        if (failure == EWOULDBLOCK) return nullptr;
+    }
+    Log(fmt::format("Cannot lock {} ({}); nothing stops a second copy of the program from using it", folder.string(),
+                    std::generic_category().message(failure)));
+    return std::unique_ptr<FolderLock>(new FolderLock(-1));
+}
+
+FolderLock::~FolderLock() {
+    if (m_descriptor >= 0) close(m_descriptor);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,23 @@ void LinkAtomically(const std::filesystem::path& file, const std::filesystem::pa
 
 /// Every file below the folder that has the extension, in a fixed order.
 std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view extension);
+
+/// Holds a folder for one process at a time. Another process cannot take it until this object goes or the process
+/// ends, however it ends.
+class FolderLock {
+public:
+    /// Null when another process holds the folder. Makes the folder if it is missing. Where it cannot be locked at all,
+    /// as in a folder that cannot be written, that is logged and nothing is held: the program goes on without.
+    static std::unique_ptr<FolderLock> Take(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    explicit FolderLock(int descriptor) : m_descriptor(descriptor) {}
+
+    int m_descriptor;  ///< Of the lock file; -1 when nothing is held.
+};
 
 /// A fresh folder that goes, with all in it, when the object does.
 class TemporaryFolder {
