@@ -63,7 +63,12 @@ TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyStandsIn) {
 TEST_F(Stores, WhereTheFileCannotTakeASecondNameItsCopyIsWrittenOut) {
     const test::NoSecondNames noSecondNames;
     Save(1);
+    struct stat first {};
+    stat(file.c_str(), &first);
     Save(2);
+    struct stat backup {};
+    stat((file.string() + ".bak").c_str(), &backup);
+    EXPECT_NE(backup.st_ino, first.st_ino) << "a copy, and not the file under a second name";
     std::ofstream(file) << "{";
     EXPECT_EQ(Load(), 1);
     EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("last good copy stands in")));
