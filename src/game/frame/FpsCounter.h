@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace rt {
 class TextField;
@@ -12,6 +13,7 @@ namespace game {
 class FpsCounter {
 public:
     static inline double LAST_FPS = 0;
+    static inline const rt::RunState s_runState{LAST_FPS};
 
     FpsCounter();
 

@@ -48,7 +48,7 @@ Game::Game(Clip& root) : m_managers(std::make_unique<Managers>(root)) {
 
 Game::~Game() {
     if (s_levelManager->GetCurrentLevel()) s_levelManager->DestroyLevel();
-    SoundManager::Reset();
+    SoundManager::StopAll();
     m_managers.reset();
     s_levelManager = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ private:
 
     static inline std::vector<ClipRef> m_arrGameCameraClips;
     static inline Clip* m_stage = nullptr;
+    static inline const rt::RunState s_runState{m_arrGameCameraClips, m_stage};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -8,7 +9,6 @@ namespace game {
 class Input {
 public:
     explicit Input(Clip& gameClip) {
-        mouseX = mouseY = 0;
         m_scope.On(GetStage(), event::kMouseMove, [&gameClip](Event& move) {
             mouseX = move.stagePoint.x - gameClip.X();
             mouseY = move.stagePoint.y - gameClip.Y();
@@ -20,6 +20,7 @@ public:
 
     static inline double mouseX = 0;
     static inline double mouseY = 0;
+    static inline const rt::RunState s_runState{mouseX, mouseY};
 
 private:
     Scope m_scope;

@@ -30,15 +30,13 @@ void Retire(std::shared_ptr<T>& object) {
 
 }  // namespace
 
-LevelManager::LevelManager() {
-    m_currentLevelIndex = -1;
-    m_correctLevelIndex = m_starsCount = 0;
-}
+LevelManager::LevelManager() = default;
 
 LevelManager::~LevelManager() = default;
 
 PhysObjectManager& LevelManager::GetPhysicObjectManager() {
     static PhysObjectManager m_physObjectManager;
+    static const rt::RunState runState{m_physObjectManager};
     return m_physObjectManager;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -77,6 +78,7 @@ private:
     static inline int m_currentLevelIndex = -1;
     static inline int m_correctLevelIndex = 0;
     static inline int m_starsCount = 0;
+    static inline const rt::RunState s_runState{m_currentLevelIndex, m_correctLevelIndex, m_starsCount};
 
     std::shared_ptr<BaseLevel> m_currentLevel;
     ClipRef m_currentLevelMc;

@@ -2,6 +2,7 @@
 
 #include "game/Types.h"
 #include "game/frame/Host.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ private:
     static inline Host s_host;
     static inline std::shared_ptr<PortalApi> pallune;
     static inline bool m_atPallune = false;
+    static inline const rt::RunState s_runState{s_host, pallune, m_atPallune};
 
     std::unique_ptr<Game> m_game;
     Scope m_scope;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ private:
     static inline bool isDown = false;
     static inline Listener upFunction;
     static inline Scope s_scope;
+    static inline const rt::RunState s_runState{isDown, upFunction, s_scope};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ public:
 private:
     static inline std::vector<std::shared_ptr<Advertisement>> m_arrAdvertisement;
     static inline std::vector<ClipRef> m_arrMovieClipForAdvertisement;  ///< In step with the slots; null for none.
+    static inline const rt::RunState s_runState{m_arrAdvertisement, m_arrMovieClipForAdvertisement};
 };
 
 }  // namespace game

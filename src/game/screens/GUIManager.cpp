@@ -5,7 +5,6 @@
 #include "game/screens/IngameGUI.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/SelectLevel.h"
-#include "game/text/MultiText.h"
 
 namespace game {
 namespace {
@@ -19,14 +18,8 @@ std::shared_ptr<IGUI> MakeScreen(std::string_view name) {
 
 }  // namespace
 
-GUIManager::GUIManager() {
-    MainMenu::SetBackFrame();
-    MultiText::RESTARTS_COUNT = 0;
-}
-
 GUIManager::~GUIManager() {
     if (const auto screen = std::exchange(m_currentGUI, nullptr)) screen->Destroy();
-    SelectLevel::Forget();
 }
 
 void GUIManager::ChangeGUI(std::string_view name) {

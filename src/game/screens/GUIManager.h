@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Types.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     static constexpr std::string_view SELECT_LEVEL = "selectLevel";
     static constexpr std::string_view INGAME = "ingameGUI";
 
-    GUIManager();
+    GUIManager() = default;
     ~GUIManager();
     GUIManager(const GUIManager&) = delete;
     GUIManager& operator=(const GUIManager&) = delete;
@@ -30,6 +31,7 @@ public:
 
 private:
     static inline std::shared_ptr<IGUI> m_currentGUI;
+    static inline const rt::RunState s_runState{m_currentGUI};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/screens/IGUI.h"
 #include "game/screens/LanguageSelector.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ private:
     void ShowAbout();
 
     static inline int m_backFrame = 0;
+    static inline const rt::RunState s_runState{m_backFrame};
 
     std::optional<LanguageSelector> m_language;
 };

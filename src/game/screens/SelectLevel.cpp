@@ -26,12 +26,6 @@ void SelectLevel::SetBackFromMainMenu(bool, int frame, ClipRef sound, ClipRef mu
     m_mButton = std::move(music);
 }
 
-void SelectLevel::Forget() {
-    m_backFrame = 0;
-    m_sButton = m_mButton = nullptr;
-    m_isAbout = false;
-}
-
 void SelectLevel::Create() {
     GameCamera::AddToGameCamera(GameCameraEnum::GUI_CLIP, m_art);
     const bool isAbout = std::exchange(m_isAbout, false);

@@ -2,6 +2,7 @@
 
 #include "game/screens/IGUI.h"
 #include "game/screens/SelectLevelButton.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -14,8 +15,6 @@ public:
     static void SetBackFromMainMenu(bool fromMainMenu, int frame, ClipRef sound = nullptr, ClipRef music = nullptr);
     /// The next screen shows the About page.
     static void SetAbout() { m_isAbout = true; }
-    /// Drops all that the two above were given: for when the game ends.
-    static void Forget();
 
     void Create() override;
     void Destroy() override;
@@ -29,6 +28,7 @@ private:
     static inline ClipRef m_sButton;
     static inline ClipRef m_mButton;
     static inline bool m_isAbout = false;
+    static inline const rt::RunState s_runState{m_backFrame, m_sButton, m_mButton, m_isAbout};
 
     ClipRef m_circle;
     std::vector<std::shared_ptr<SelectLevelButton>> m_arrLevelButtons;

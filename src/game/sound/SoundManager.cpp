@@ -81,11 +81,10 @@ void SoundManager::ClearSound() {
     StopTracked();
 }
 
-void SoundManager::Reset() {
+void SoundManager::StopAll() {
     ClearSound();
     StopMusic();
     m_currentMusic.reset();
-    m_MutedSFX = m_MutedMusic = false;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "runtime/RunState.h"
 #include "runtime/audio/Audio.h"
 
 namespace game {
@@ -39,8 +40,8 @@ public:
 
     /// Ends a level's tracked effects.
     static void ClearSound();
-    /// Ends the music too, and unmutes: for when the game ends.
-    static void Reset();
+    /// Ends the music too: for when the game ends.
+    static void StopAll();
 
 private:
     struct Request {
@@ -57,6 +58,8 @@ private:
     static inline rt::ChannelRef m_currentMusic;
     static inline std::map<std::string, rt::ChannelRef> m_dictSounds;
     static inline std::vector<Request> m_arrReplayingSound;
+    static inline const rt::RunState s_runState{m_MutedSFX, m_MutedMusic, m_currentMusic, m_dictSounds,
+                                                m_arrReplayingSound};
 };
 
 }  // namespace game

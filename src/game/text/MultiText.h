@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/text/DMultiText.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ class MultiText {
 public:
     /// The restarts in a row of the level in play. From two on, a dancing caption starts by itself.
     static inline int RESTARTS_COUNT = 0;
+    static inline const rt::RunState s_runState{RESTARTS_COUNT};
 
     MultiText(const DMultiText& description, rt::Clip& target, bool capital);
 

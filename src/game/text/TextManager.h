@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/text/MultiText.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ public:
 private:
     static inline int m_currTextId = EN;
     static inline std::vector<std::shared_ptr<MultiText>> m_arrMultiText;
+    static inline const rt::RunState s_runState{m_currTextId, m_arrMultiText};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/Types.h"
 #include "game/helpers/SingleInstance.h"
+#include "runtime/RunState.h"
 #include "runtime/physics/Space.h"
 
 namespace game {
@@ -18,6 +19,7 @@ public:
 
 private:
     static inline std::list<rt::Compound> m_arrCompounds;
+    static inline const rt::RunState s_runState{m_arrCompounds};
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/world/BodyData.h"
 #include "game/world/ContactRows.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ namespace game {
 class ContactListener {
 public:
     static inline rt::CallbackType m_dynamicBT, m_sensorBT, m_staticBT, m_kinematicBT;
+    static inline const rt::RunState s_runState{m_dynamicBT, m_sensorBT, m_staticBT, m_kinematicBT};
 
     ContactListener();
 

@@ -2,6 +2,7 @@
 
 #include "game/helpers/SingleInstance.h"
 #include "game/world/Joints.h"
+#include "runtime/RunState.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ public:
 
 private:
     static inline std::vector<IJointRef> s_joints;
+    static inline const rt::RunState s_runState{s_joints};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/BodyData.h"
+#include "runtime/RunState.h"
 #include "runtime/physics/Joint.h"
 
 namespace game {
@@ -27,6 +28,7 @@ private:
 
     static inline BodyRef m_body;
     static inline std::shared_ptr<rt::PivotJoint> hand;
+    static inline const rt::RunState s_runState{m_body, hand};
 
     Scope m_scope;
 };

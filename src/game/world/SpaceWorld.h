@@ -2,6 +2,7 @@
 
 #include "game/world/ContactListener.h"
 #include "game/world/MouseDrag.h"
+#include "runtime/RunState.h"
 #include "runtime/physics/Space.h"
 
 namespace game {
@@ -59,6 +60,7 @@ public:
 
 private:
     static inline std::unique_ptr<SpaceWorld> m_space;
+    static inline const rt::RunState s_runState{m_space};
 };
 
 }  // namespace game

@@ -19,8 +19,10 @@ protected:
 
     ScreensTest() { RegisterClasses(m_runtime.GetLibrary()); }
 
+    /// As the app starts: the game that ran is gone, and the class-wide state begins as declared.
     void StartGame() {
         rt::GetStage().RemoveAllChildren();
+        rt::RunState::ResetAll();
         rt::GetStage().AddChild(Preloader::Create(
             {.sdk_manage = [this](const ClipRef& clip, const std::string&) { m_promoted.push_back(clip->Name()); }}));
     }
