@@ -137,8 +137,10 @@ rt::Renderer& Session::GetRenderer() {
     return m_surface->GetRenderer();
 }
 
+std::string Session::State() const { return fmt::format("frames={} state={:016x}", m_runtime.Ticks(), StateHash()); }
+
 std::string Session::Finish() {
-    std::string figures = fmt::format("frames={} state={:016x}", m_runtime.Ticks(), StateHash());
+    std::string figures = State();
     if (m_mixer) {
         rt::WriteFileAtomically(m_options.mix, EncodeWav(m_recording));
         figures += fmt::format(" mix_peak={:.3f}", m_mixer->Peak());

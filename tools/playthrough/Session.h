@@ -23,6 +23,7 @@ struct Options {
     rt::Vec2 size{800, 600};
     bool bench = false;
     bool bodies = false;
+    bool twice = false;
 };
 
 /// The real app without a window: it runs frame by frame, takes shots, records its sound and times itself.
@@ -39,6 +40,8 @@ public:
     void RunFrame();
     void Shot(const std::string& name);
 
+    /// The frames run and the hash of what the game holds now: where one run differs from another.
+    std::string State() const;
     /// Writes the recording, and gives the figures for the last line.
     std::string Finish();
 
