@@ -59,12 +59,6 @@ void Clip::SetScale(double scale) {
     SetScaleY(scale);
 }
 
-void Clip::SetTint(Color tint) {
-    Override(Property::Red, tint.r);
-    Override(Property::Green, tint.g);
-    Override(Property::Blue, tint.b);
-}
-
 double Clip::Drawn(Property property) const {
     double value = m_pose[property];
     for (const IdleMotion& motion : m_idleMotions) {

@@ -66,8 +66,6 @@ public:
     void SetScale(double scale);
     void SetAlpha(double alpha) { Override(Property::Alpha, alpha); }
     void SetVisible(bool visible) { Override(Property::Visible, visible); }
-    /// Multiplies the colours.
-    void SetTint(Color tint);
     /// A property as it is drawn, idle motion included.
     double Drawn(Property property) const;
 
@@ -156,7 +154,6 @@ public:
     void SetMouseChildren(bool enabled) { m_mouseChildren = enabled; }
     /// Both of the above. When off, the pointer goes through.
     void SetMouseHandling(bool enabled) { m_mouseEnabled = m_mouseChildren = enabled; }
-    bool MouseEnabled() const { return m_mouseEnabled; }
     bool MouseChildren() const { return m_mouseChildren; }
     /// The hand shows over the clip and its children.
     void SetHandCursor(bool hand) { m_handCursor = hand; }

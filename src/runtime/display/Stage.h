@@ -21,7 +21,6 @@ public:
     void SetScreenSize(Vec2 pixels);
     ScaleMode GetScaleMode() const { return m_scaleMode; }
     void SetScaleMode(ScaleMode mode) { m_scaleMode = mode; }
-    StageAlign Align() const { return m_align; }
     void SetAlign(StageAlign align) { m_align = align; }
     /// From stage units to screen pixels.
     Matrix ScreenMatrix() const;

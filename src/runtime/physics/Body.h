@@ -79,10 +79,8 @@ public:
 
     /// A locked body keeps the velocity that it is given: no force, gravity, impulse or contact changes it.
     void SetAllowMovement(bool allow);
-    bool AllowsMovement() const { return m_allowMovement; }
     /// The same for its angular velocity.
     void SetAllowRotation(bool allow);
-    bool AllowsRotation() const { return m_allowRotation; }
     /// A bullet moves in steps short enough that it passes through nothing.
     void SetBullet(bool bullet) { m_isBullet = bullet; }
     bool IsBullet() const { return m_isBullet; }
