@@ -64,6 +64,24 @@ TEST_F(JoypadTest, TheButtonsLieInADiamondAndPressOnce) {
     }
 }
 
+// The object that has the stage's focus at a key's release hears that key and the later ones first.
+TEST_F(JoypadTest, AReleaseRemembersTheFocusForTheKeysAfterIt) {
+    bootWithPad();
+    const auto field = rt::Clip::Create();
+    rt::GetStage().AddChild(field);
+    std::string heard;
+    for (const auto& [type, sign] : {std::pair{rt::event::kKeyDown, '+'}, {rt::event::kKeyUp, '-'}}) {
+        scope.On(*field, type, [&heard, sign](rt::Event& key) { heard += fmt::format("{}{:c}", sign, key.keyCode); });
+    }
+    EXPECT_EQ(touch(Begin, {680, 430}), "+K");
+    rt::GetStage().SetFocus(field);
+    EXPECT_EQ(touch(End, {10, 10}), "-K");
+    rt::GetStage().SetFocus(nullptr);
+    EXPECT_EQ(touch(Begin, {620, 490}), "+J");
+    EXPECT_EQ(touch(End, {10, 10}), "-J");
+    EXPECT_EQ(heard, "-K+J");
+}
+
 TEST_F(JoypadTest, UnknownNamesLeaveTheirSlotsEmpty) {
     bootWithPad("up,DOWN,LEFT,RIGHT, A,B");
     EXPECT_EQ(touch(Begin, kCentre + rt::Vec2{0, -50}), "");
