@@ -3,8 +3,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace rt {
 
@@ -23,5 +25,16 @@ private:
     std::deque<std::function<void()>> m_jobs;
     std::jthread m_thread{[this](const std::stop_token& stop) { Work(stop); }};
 };
+
+/// Runs the work on a thread of its own, for a result that is picked up later. Nothing ever waits for that thread:
+/// a future that is dropped leaves the work to end alone, and what it gives is thrown away, so that neither a
+/// frame nor the program's end is held up by it. The work must own all that it uses.
+template <class Work>
+std::future<std::invoke_result_t<Work>> RunDetached(Work work) {
+    std::packaged_task<std::invoke_result_t<Work>()> task(std::move(work));
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "shell/resources/LibRes.h"
 
+#include "runtime/system/Background.h"
 #include "runtime/system/Decoding.h"
 #include "shell/resources/Movie.h"
 
@@ -16,9 +17,10 @@ void LibRes::completeHandler() {
 }
 
 void ImageRes::completeHandler() {
-    // A picture from the web must not hold up a frame, and a local one must arrive on the same tick in every run.
-    const auto policy = rt::IsWebAddress(url) ? std::launch::async : std::launch::deferred;
-    m_decoding = std::async(policy, [bytes = data] { return rt::DecodePicture(bytes); });
+    // A picture from the web must hold up neither a frame nor the app's end, and a local one must arrive on the
+    // same tick in every run.
+    const auto decode = [bytes = data] { return rt::DecodePicture(bytes); };
+    m_decoding = rt::IsWebAddress(url) ? rt::RunDetached(decode) : std::async(std::launch::deferred, decode);
     awaitDecoding();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -45,6 +46,28 @@ TEST(Background, WorkStillWaitingWhenItGoesIsDropped) {
     }
     stop.get();
     EXPECT_FALSE(ranLater);
+}
+
+TEST(Background, NothingWaitsForADetachedRun) {
+    std::promise<void> release;
+    std::atomic<bool> released = false;
+    auto unblocked = release.get_future().share();
+    const auto letGoLater = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+        release.set_value();
+    });
+    {
+        const auto dropped = RunDetached([unblocked] { unblocked.wait(); });
+    }
+    EXPECT_FALSE(released) << "the dropped result waited for its work";
+
+    auto failed = RunDetached([unblocked]() -> int {
+        unblocked.wait();
+        throw std::runtime_error("broken");
+    });
+    EXPECT_EQ(RunDetached([] { return std::string("done"); }).get(), "done");
+    EXPECT_THROW(failed.get(), std::runtime_error);
 }
 
 }  // namespace
