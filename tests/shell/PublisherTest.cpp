@@ -14,8 +14,50 @@
 #include "shell/settings/GameInfo.h"
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 namespace shell {
+namespace {
+
+/// One image of a single colour, coded as an LZW coder writes it: every code stands for a run of that colour one
+/// pixel longer than the one before. A side of 2048 takes some 4 KB.
+std::string plainGifImage(int side, int colour) {
+    std::string data, block;
+    std::uint32_t bits = 0;
+    int bitCount = 0, codeSize = 3, next = 6;
+    const auto put = [&](int code) {
+        bits |= static_cast<std::uint32_t>(code) << bitCount;
+        for (bitCount += codeSize; bitCount >= 8; bitCount -= 8, bits >>= 8) {
+            block += static_cast<char>(bits & 0xff);
+            if (block.size() == 255) data += static_cast<char>(255) + std::exchange(block, "");
+        }
+    };
+    put(4);
+    for (int left = side * side, run = 1;; ++run) {
+        const int now = std::min(left, run);
+        put(now == 1 ? colour : 4 + now);
+        if ((left -= now) == 0) break;
+        if (++next > (1 << codeSize) && codeSize < 12) ++codeSize;
+    }
+    put(5);
+    if (bitCount > 0) block += static_cast<char>(bits & 0xff);
+    if (!block.empty()) data += static_cast<char>(block.size()) + block;
+    return "\2"s + data + '\0';
+}
+
+/// Frames of green and blue by turns.
+std::string animatedGif(int side, int frames) {
+    const auto word = [](int value) {
+        return std::string{static_cast<char>(value & 0xff), static_cast<char>(value >> 8)};
+    };
+    std::string gif = "GIF89a" + word(side) + word(side) + "\x81\0\0\xff\0\0\0\xff\0\0\0\xff\xff\xff\xff"s;
+    const std::string images[] = {plainGifImage(side, 1), plainGifImage(side, 2)};
+    for (int n = 0; n < frames; ++n)
+        gif += "!\xf9\4\4\4\0\0\0,\0\0\0\0"s + word(side) + word(side) + '\0' + images[n % 2];
+    return gif + ';';
+}
+
+}  // namespace
 
 class PublisherTest : public ShellTest {
 protected:
@@ -195,6 +237,26 @@ TEST_F(PublisherTest, ABadServerHoldsUpNeitherTheStartNorAFrameNorTheEnd) {
         context.reset();
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     }
+}
+
+TEST_F(PublisherTest, ALongAnimationIsDecodedAsFarAsItShowsAndTheEndWaitsForNoDecoding) {
+    // Decoded whole, these 7 MB would take seconds.
+    server.answer("/icons", {animatedGif(2048, 1900)});
+    server.answer(kPromotionPath, {promotionReply(server.address() + "/icons,game")});
+    boot();
+    ASSERT_TRUE(awaitPromotion());
+    promote();
+    const rt::Rect cell = rt::GetStage().Child("promotion.cells")->Children().at(0)->StageBounds();
+    EXPECT_EQ(AppFrameBase::screenshot().At(static_cast<int>(cell.Centre().x), static_cast<int>(cell.Centre().y)),
+              0xff00ff00);
+
+    startRun();
+    boot();
+    const std::vector<ResRef>& loading = ResLoader::getInstance("double").resLoadingList;
+    ASSERT_TRUE(runUntil([&] { return !loading.empty() && !loading[0]->data.empty(); }));
+    const auto start = std::chrono::steady_clock::now();
+    context.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
 
 TEST(HttpTransfer, GivesUpOnASilentServer) {

@@ -1,4 +1,5 @@
 #include "runtime/system/Decoding.h"
+#include "runtime/system/Gif.h"
 #include "shell/ShellTest.h"
 #include "shell/resources/CallLater.h"
 #include "shell/resources/ResManager.h"
@@ -82,14 +83,18 @@ TEST_F(ResourcesTest, LaterCallsRunInOrderWithThoseTheyQueue) {
     EXPECT_THAT(heard, ElementsAre("a", "b", "c"));
 }
 
-TEST(DecodePicture, BoundsAGifsFrameAndNotOnlyItsCanvas) {
+TEST(DecodePicture, ReadsAGifOnlyAsFarAsItsFirstImageAndBoundsThatImageAndNotOnlyItsCanvas) {
     using namespace std::string_literals;
-    const auto gif = [](const std::string& frameSize) {
-        const std::string canvas = "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0"s, control = "!\xf9\4\0\0\0\0\0"s;
-        return canvas + control + ",\0\0\0\0"s + frameSize + "\0\2\2\x44\1\0;"s;
-    };
-    EXPECT_THAT(rt::DecodePicture(gif("\1\0\1\0"s)).value().data, ElementsAre(0xffff0000));
-    EXPECT_FALSE(rt::DecodePicture(gif("\1\x20\1\x20")));
+    const std::string canvas = "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0"s, control = "!\xf9\4\0\0\0\0\0"s;
+    const auto image = [](const std::string& size) { return ",\0\0\0\0"s + size + "\0\2\2\x44\1\0"s; };
+    const std::string red = canvas + control + image("\1\0\1\0"s);
+    EXPECT_THAT(rt::DecodePicture(red + ";").value().data, ElementsAre(0xffff0000));
+    for (const std::string& rest : {control + image("\xff\xff\xff\xff"s) + ";", "\x99 no block at all"s})
+        EXPECT_THAT(rt::DecodePicture(red + rest).value().data, ElementsAre(0xffff0000)) << "what follows is not read";
+    EXPECT_EQ(rt::FirstImageOfGif(red + control + image("\1\0\1\0"s) + ";"), red + ";");
+    for (const std::string& broken :
+         {canvas + control + image("\1\x20\1\x20"s) + ";", red.substr(0, red.size() - 1), canvas + control})
+        EXPECT_FALSE(rt::DecodePicture(broken));
 }
 
 }  // namespace shell

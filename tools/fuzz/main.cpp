@@ -5,6 +5,7 @@
 #include "game/save/StoredValue.h"
 #include "runtime/content/Library.h"
 #include "runtime/system/Files.h"
+#include "runtime/system/Gif.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/Store.h"
 #include "shell/debug/LinkFrames.h"
@@ -35,6 +36,11 @@ void ReadLinkFrames(const std::string& bytes) {
     for (std::size_t at = 0; at < bytes.size(); at += 5) {
         for (const shell::LinkFrame& frame : reader.read(bytes.substr(at, 5))) shell::decodeLinkString(frame.body);
     }
+}
+
+void ReadGif(const std::string& bytes) {
+    const auto still = rt::FirstImageOfGif(bytes);
+    if (still && (still->size() > bytes.size() + 1 || still->back() != ';')) std::abort();
 }
 
 void ReadTexts(const std::string& bytes) {
@@ -74,11 +80,9 @@ void ReadContent(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto read = [] {
         rt::SetLogSink([](const std::string&) {});
-        const std::map<std::string, void (*)(const std::string&)> readers = {{"store", ReadStore},
-                                                                             {"replies", ReadReplies},
-                                                                             {"link", ReadLinkFrames},
-                                                                             {"texts", ReadTexts},
-                                                                             {"content", ReadContent}};
+        const std::map<std::string, void (*)(const std::string&)> readers = {
+            {"store", ReadStore}, {"replies", ReadReplies}, {"link", ReadLinkFrames},
+            {"gif", ReadGif},     {"texts", ReadTexts},     {"content", ReadContent}};
         const char* name = std::getenv("READER");
         return readers.at(name ? name : "replies");
     }();

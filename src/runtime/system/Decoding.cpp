@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "runtime/system/Gif.h"
+
 namespace rt {
 namespace {
 
@@ -14,27 +16,9 @@ const char* FormatOf(std::string_view bytes) {
     return bytes.starts_with("GIF8") ? "gif" : nullptr;
 }
 
-bool IsTooLarge(int width, int height) {
-    return width > kMaxPictureSide || height > kMaxPictureSide || long{width} * height > kMaxPicturePixels;
-}
-
-/// A GIF's frame may be far larger than its canvas, which is all that the decoder reports.
-bool HasSoundFirstFrame(std::string_view gif) {
-    constexpr std::size_t kFlagsAt = 10, kHeaderBytes = 13;
-    const auto byte = [&](std::size_t at) { return at < gif.size() ? static_cast<unsigned char>(gif[at]) : 0; };
-    const auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
-    const int paletteBytes = byte(kFlagsAt) & 0x80 ? 6 << (byte(kFlagsAt) & 7) : 0;
-    std::size_t at = kHeaderBytes + paletteBytes;
-    // An extension is a "!", a label, and counted blocks up to an empty one.
-    for (; byte(at) == '!'; ++at) {
-        for (at += 2; byte(at) != 0;) at += 1 + byte(at);
-    }
-    return byte(at) == ',' && !IsTooLarge(word(at + 5), word(at + 7));
-}
-
 /// A size of nothing makes the decoder give up before it allocates.
 void RefuseIfTooLarge(GdkPixbufLoader* loader, int width, int height, gpointer) {
-    if (IsTooLarge(width, height)) gdk_pixbuf_loader_set_size(loader, 0, 0);
+    if (IsTooLargeAPicture(width, height)) gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
 Pixels ToPixels(const GdkPixbuf* picture) {
@@ -54,7 +38,12 @@ Pixels ToPixels(const GdkPixbuf* picture) {
 }  // namespace
 
 std::optional<Pixels> DecodePicture(std::string_view bytes) {
-    if (bytes.starts_with("GIF") && !HasSoundFirstFrame(bytes)) return std::nullopt;
+    std::optional<std::string> still;
+    if (bytes.starts_with("GIF")) {
+        // An animation may hold thousands of images, which the decoder would all read.
+        if (!(still = FirstImageOfGif(bytes))) return std::nullopt;
+        bytes = *still;
+    }
     const char* format = FormatOf(bytes);
     const std::unique_ptr<GdkPixbufLoader, decltype(&g_object_unref)> loader(
         format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr, g_object_unref);
@@ -66,7 +55,8 @@ std::optional<Pixels> DecodePicture(std::string_view bytes) {
     if (!gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr)) return std::nullopt;
     if (!gdk_pixbuf_loader_close(loader.get(), nullptr)) return std::nullopt;
     const GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader.get());
-    if (!picture || IsTooLarge(gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture))) return std::nullopt;
+    if (!picture || IsTooLargeAPicture(gdk_pixbuf_get_width(picture), gdk_pixbuf_get_height(picture)))
+        return std::nullopt;
     return ToPixels(picture);
 }
 
