@@ -6,6 +6,7 @@
 #include "shell/ShellTest.h"
 #include "shell/debug/LinkFrames.h"
 #include "shell/debug/LogImpl.h"
+#include "shell/debug/ServerMgr.h"
 
 using namespace std::string_literals;
 
@@ -61,6 +62,7 @@ TEST_F(DebugLinkTest, APhotoCommandAndF2AreAnsweredWithTheScreenAndAnOverlongFra
     ASSERT_TRUE(runUntil([&] { return receive() && frames.size() == 1; }));
     rt::GetStage().Key(rt::key::kF2, true);
     rt::GetStage().Key(rt::key::kF2, false);
+    ASSERT_TRUE(runUntil([&] { return receive() && frames.size() == 2; }));
     transmit("\0\1\xff\xff\xff\xff"s);
     ASSERT_TRUE(runUntil([&] { return !receive(); }));
 
@@ -72,6 +74,33 @@ TEST_F(DebugLinkTest, APhotoCommandAndF2AreAnsweredWithTheScreenAndAnOverlongFra
     ASSERT_EQ(rt::Vec2(shot.width, shot.height), screenSize);
     EXPECT_EQ(shot.At(48, 32), 0xff000000) << "the button, squeezed with the stage";
     EXPECT_EQ(shot.At(52, 35), kGameBlue);
+}
+
+TEST_F(DebugLinkTest, CommandsThatComeTogetherOrWhileAPictureIsUnderWayAreAnsweredOnce) {
+    writeAppFile("ip.txt", "");
+    boot();
+    ASSERT_TRUE(runUntil([&] { return accepts(); }));
+    std::vector<long> photosTaken;
+    scope.On(ServerMgr::getInstance(), ServerEvent::PHOTO, [&] { photosTaken.push_back(runtime->Ticks()); });
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += kPhoto;
+
+    transmit(many);
+    ASSERT_TRUE(runUntil([&] { return !photosTaken.empty(); }));
+    receive();
+    EXPECT_THAT(frames, IsEmpty()) << "the picture is sent on a later frame";
+    transmit(many);
+    rt::GetStage().Key(rt::key::kF2, true);
+    rt::GetStage().Key(rt::key::kF2, false);
+    ASSERT_TRUE(runUntil([&] { return receive() && frames.size() == 2; }));
+    for (int i = 0; i < 30; ++i) {
+        tick();
+        usleep(1000);
+        receive();
+    }
+    EXPECT_EQ(frames.size(), 2u);
+    ASSERT_EQ(photosTaken.size(), 2u);
+    EXPECT_LT(photosTaken[0], photosTaken[1]);
 }
 
 TEST_F(DebugLinkTest, NothingConnectsWithoutTheSwitchFileOrOnIOS) {

@@ -20,6 +20,8 @@ public:
     bool IsConnected() const { return m_connected; }
     /// Refused, broken or closed by either side.
     bool IsClosed() const { return m_descriptor < 0; }
+    /// Some bytes given to `Send` have not left yet, because the peer is slow to read them.
+    bool IsSending() const { return !m_unsent.empty(); }
 
     /// Goes on connecting and sending, and returns what has arrived.
     std::string Poll();

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "runtime/system/Background.h"
 #include "shell/ads/AdManagers.h"
 #include "shell/api/Globals.h"
 #include "shell/api/KELAPI.h"
@@ -82,13 +83,15 @@ void AppFrameBase::onActive() { SoundManager::getInstance().resume(); }
 
 void AppFrameBase::hookScreenshots() {
     m_scope.On(ServerMgr::getInstance(), ServerEvent::PHOTO, [this] { getPhotoHandler(); });
-    m_scope.On(rt::GetStage(), rt::event::kKeyUp, [this](rt::Event& event) {
-        if (event.keyCode == rt::key::kF2) getPhotoHandler();
+    m_scope.On(rt::GetStage(), rt::event::kKeyUp, [](rt::Event& event) {
+        if (event.keyCode == rt::key::kF2) ServerMgr::getInstance().askForPhoto();
     });
 }
 
 void AppFrameBase::getPhotoHandler() {
-    ServerMgr::getInstance().save(encodeLinkString(settings().app_id) + getScreenBmpdata().EncodePng());
+    // The screen is taken at once, and encoded away from the frame.
+    ServerMgr::getInstance().save(rt::RunDetached(
+        [id = encodeLinkString(settings().app_id), screen = getScreenBmpdata()] { return id + screen.EncodePng(); }));
 }
 
 rt::Pixels AppFrameBase::screenshot() {
