@@ -239,6 +239,35 @@ TEST_F(PublisherTest, ABadServerHoldsUpNeitherTheStartNorAFrameNorTheEnd) {
     }
 }
 
+TEST_F(PublisherTest, CellsAreCutAFewAFrameAndThoseBeyondThePictureAreWhite) {
+    publisher.server = "";
+    startRun();
+    offerGames(0);
+    boot();
+    std::vector<std::shared_ptr<PromotionEntryNative>> entries;
+    for (int n = 0; n < 64; ++n) entries.push_back(PromotionEntryNative::create(server.address() + "/icons", "game"));
+    bool ready = false;
+    PromotionEntryNative::whenCut([&] { ready = true; });
+    const auto cut = [&] {
+        return std::ranges::count_if(entries, [](const auto& entry) { return !entry->Children().empty(); });
+    };
+
+    ASSERT_TRUE(runUntil([&] { return cut() > 0; }));
+    std::vector<long> counts{cut()}, expected;
+    while (!ready && counts.size() < 20) {
+        tick();
+        counts.push_back(cut());
+    }
+    for (int n = 4; n <= 64; n += 4) expected.push_back(n);
+    EXPECT_EQ(counts, expected);
+    const auto colour = [&](int n) {
+        const auto& cell = dynamic_cast<const rt::Bitmap&>(*entries[n]->Children().at(0)->GetPicture());
+        return cell.GetPixels().At(128, 128);
+    };
+    EXPECT_EQ(colour(5), colourOfCell(5));
+    EXPECT_EQ(colour(63), 0xffffffff);
+}
+
 TEST_F(PublisherTest, ALongAnimationIsDecodedAsFarAsItShowsAndTheEndWaitsForNoDecoding) {
     // Decoded whole, these 7 MB would take seconds.
     server.answer("/icons", {animatedGif(2048, 1900)});

@@ -22,7 +22,7 @@ void CrossPromotionConfig::completeHandler() {
         // The cache may know the address as something else.
         if (!dynamic_cast<ImageRes*>(&picture)) return reject("the reply names no picture");
         makeEntries(*reply);
-        callLater([this, self] { finish(); });
+        whenEntriesReady([this, self] { callLater([this, self] { finish(); }); });
     };
     const auto onError = [this, self](const std::string& reason) { reject(reason); };
     ResManager::getInstance().getResAsync(reply->pictureURL, onPicture,
@@ -39,5 +39,7 @@ void CrossPromotionConfig::makeEntries(const PromotionReply& reply) {
 rt::ClipRef CPConfigNative::createEntry(const std::string& pictureURL, const std::string& link) {
     return PromotionEntryNative::create(pictureURL, link);
 }
+
+void CPConfigNative::whenEntriesReady(std::function<void()> ready) { PromotionEntryNative::whenCut(std::move(ready)); }
 
 }  // namespace shell

@@ -15,6 +15,8 @@ public:
 
 protected:
     virtual rt::ClipRef createEntry(const std::string& /*pictureURL*/, const std::string& /*link*/) { return nullptr; }
+    /// Calls back once the entries are ready to be shown; those of the base at once.
+    virtual void whenEntriesReady(std::function<void()> ready) { ready(); }
 
 private:
     void completeHandler() override;
@@ -27,6 +29,7 @@ public:
 
 private:
     rt::ClipRef createEntry(const std::string& pictureURL, const std::string& link) override;
+    void whenEntriesReady(std::function<void()> ready) override;
 };
 
 }  // namespace shell
