@@ -281,8 +281,10 @@ TEST_F(PublisherTest, ALongAnimationIsDecodedAsFarAsItShowsAndTheEndWaitsForNoDe
 
     startRun();
     boot();
-    const std::vector<ResRef>& loading = ResLoader::getInstance("double").resLoadingList;
-    ASSERT_TRUE(runUntil([&] { return !loading.empty() && !loading[0]->data.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return server.requests("/icons").size() == 2; }));
+    // Time enough for the bytes to arrive, and not for all the images to be decoded.
+    const auto arrived = std::chrono::steady_clock::now() + 1s;
+    ASSERT_TRUE(runUntil([&] { return std::chrono::steady_clock::now() > arrived; }));
     const auto start = std::chrono::steady_clock::now();
     context.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);

@@ -31,9 +31,13 @@ protected:
     void completeHandler() override;
 
 private:
+    struct Decoded {
+        std::string bytes;
+        std::optional<rt::Pixels> pixels;
+    };
     void awaitDecoding();
 
-    std::future<std::optional<rt::Pixels>> m_decoding;
+    std::future<Decoded> m_decoding;
 };
 
 }  // namespace shell
