@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -208,6 +210,19 @@ void LinkAtomically(const fs::path& file, const fs::path& name) {
     }
     // Where the name stood for this file already, the rename left both names.
     unlink(linked.c_str());
+}
+
+void RemoveLeftoversBeside(const fs::path& path) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string own = path.filename().string();
+        if (!name.starts_with(own + ".new-") && !name.starts_with(own + ".link-")) continue;
+        // The name is the path's, the kind, the writer's process id and a count.
+        const std::string rest = name.substr(name.find('-', own.size()) + 1);
+        const pid_t writer = static_cast<pid_t>(std::strtol(rest.c_str(), nullptr, 10));
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
 }
 
 std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view extension) {

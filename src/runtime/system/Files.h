@@ -38,6 +38,10 @@ std::map<std::filesystem::path, std::error_code> UnconfirmedWrites();
 /// old file or this one. Throws std::system_error, as where the file system has no second names.
 void LinkAtomically(const std::filesystem::path& file, const std::filesystem::path& name);
 
+/// Removes the files that writers to the path left beside it when they were killed half way. A file of a process
+/// that still runs stays, as its writer may be at work.
+void RemoveLeftoversBeside(const std::filesystem::path& path);
+
 /// Every file below the folder that has the extension, in a fixed order.
 std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view extension);
 

@@ -51,6 +51,8 @@ std::optional<json> ParseObject(const std::string& bytes) {
 Store::Store(const std::string& name) : Store(Runtime::Get().DataFolder(), name) {}
 
 Store::Store(const fs::path& folder, const std::string& name) : m_path(folder / (name + ".json")) {
+    RemoveLeftoversBeside(m_path);
+    RemoveLeftoversBeside(BackupPath());
     std::error_code unreadable;
     const auto bytes = ReadFile(m_path, unreadable);
     if (const auto data = bytes ? ParseObject(*bytes) : std::nullopt) {

@@ -247,6 +247,11 @@ TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
     }
     EXPECT_GT(Load(), 0);
     EXPECT_THAT(log, testing::IsEmpty());
+    // What the killed writers left half written has gone with the next store opened.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, testing::UnorderedElementsAre("game.json", "game.json.bak"));
 }
 
 }  // namespace
