@@ -120,8 +120,8 @@ void Window::Draw() {
     if (const bool hand = m_stage.ShowsHandCursor(); hand != std::exchange(m_showsHand, hand))
         SDL_SetCursor(hand ? m_hand : SDL_GetDefaultCursor());
     m_stage.SetScreenSize(m_surface->PixelSize());
-    m_surface->GetRenderer().Draw(m_stage);
-    m_surface->Present();
+    // A still scene costs nothing to show: without a graphics card, drawing and presenting it took two processors.
+    if (m_surface->GetRenderer().DrawChanged(m_stage)) m_surface->Present();
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -163,6 +163,18 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindow(int what) {
+    switch (what) {
+        // What the window showed may be gone.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_surface->GetRenderer().ForgetShown();
+            break;
+        default:
+            break;
+    }
     if (what == SDL_WINDOWEVENT_LEAVE && !m_buttonDown) m_stage.PointerLeave();
     if (what == SDL_WINDOWEVENT_FOCUS_LOST) Release();
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -93,6 +93,7 @@ struct Matrix {
         const double k = 1 / (a * d - b * c);
         return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
     }
+    friend bool operator==(const Matrix&, const Matrix&) = default;
     /// `inner` acts first.
     friend Matrix operator*(const Matrix& outer, const Matrix& inner) {
         const Vec2 origin = outer.Apply(Vec2{inner.tx, inner.ty});
@@ -116,6 +117,7 @@ struct Color {
         const auto byte = [](double v) { return static_cast<unsigned>(std::lround(v * 255)); };
         return byte(r) << 16 | byte(g) << 8 | byte(b);
     }
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
 }  // namespace rt

@@ -10,6 +10,8 @@ namespace rt {
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 /// A block of premultiplied 0xAARRGGBB pixels, row by row.

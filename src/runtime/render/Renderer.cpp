@@ -38,6 +38,13 @@ struct Inherited {
     double light = 0;
     Rect scissor;
     const Outline* outline = nullptr;  ///< What is drawn is cut to it as well. It lasts the frame.
+
+    friend bool operator==(const Inherited& one, const Inherited& other) {
+        const bool sameOutline =
+            one.outline && other.outline ? *one.outline == *other.outline : one.outline == other.outline;
+        return one.toScreen == other.toScreen && one.tint == other.tint && one.light == other.light &&
+               one.scissor == other.scissor && sameOutline;
+    }
 };
 
 struct Command {
@@ -48,7 +55,22 @@ struct Command {
     const Tile* tile = nullptr;
     std::size_t firstPatch = 0;  ///< What is to be seen of the tile, in the frame's list of patches.
     std::size_t endPatch = 0;
+    std::uint64_t upload = 0;  ///< The tile's, as it is drawn. The tile itself may be gone by the next frame.
+    SDL_Rect reach{};          ///< The pixels that it may change, on the screen or in its layer.
 };
+
+/// Whether two commands are of the same clip's picture or kind, as far as one frame can tell from the next.
+bool AreAlike(const Command& one, const Command& other) { return one.kind == other.kind && one.tile == other.tile; }
+
+/// The pixels that a rectangle touches, and one more all round for rounding.
+SDL_Rect Touched(const Rect& rect) {
+    if (rect.Empty()) return {};
+    const int left = static_cast<int>(std::floor(rect.x)) - 1, top = static_cast<int>(std::floor(rect.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(rect.Right())) + 1 - left,
+            static_cast<int>(std::ceil(rect.Bottom())) + 1 - top};
+}
+
+long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
 Rect ToRect(const PixelRect& pixels) { return Rect(pixels.x, pixels.y, pixels.width, pixels.height); }
 
@@ -125,8 +147,14 @@ public:
             throw std::runtime_error("The graphics driver cannot blend pictures");
     }
 
-    void Draw(const Clip& root, const Matrix& toScreen, Vec2 size, Quality quality, Color background, bool patient) {
-        if (size != m_size) m_layers.clear();
+    /// Returns whether it drew: not if it was only to draw what the window shows, and nothing that it draws changed.
+    bool Draw(const Clip& root, const Matrix& toScreen, Vec2 size, Quality quality, Color background, bool patient,
+              bool unlessShown = false) {
+        if (size != m_size) {
+            m_layers.clear();
+            m_canvas.reset();
+            ForgetShown();
+        }
         m_size = size;
         m_quality = quality;
         m_stageToScreen = toScreen * root.StageMatrix().Inverse();
@@ -137,15 +165,26 @@ public:
         CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
         m_cache.PaintNeeded();
         FindVisiblePatches();
+        FindReaches();
 
         m_screen = SDL_GetRenderTarget(m_device);
-        SDL_RenderSetClipRect(m_device, nullptr);
-        const SDL_Color clear = Premultiplied(background, background.a);
-        SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(m_device);
-        for (const Command& command : m_commands) Play(command);
-        SDL_RenderSetClipRect(m_device, nullptr);
+        const bool forWindow = m_screen == nullptr;
+        bool drew = true;
+        if (!forWindow || !unlessShown) {
+            PlayWhole(background);
+            m_canvasHoldsShown = false;
+        } else {
+            drew = DrawChanges(background, quality);
+        }
+        if (forWindow && drew) KeepAsShown(background, quality);
         m_cache.EndFrame();
+        return drew;
+    }
+
+    /// The window's picture may have been lost, and so may the canvas.
+    void ForgetShown() {
+        m_shown.valid = false;
+        m_canvasHoldsShown = false;
     }
 
     TexturePtr MakeTarget(Vec2 size) const {
@@ -199,6 +238,196 @@ private:
         m_commands.push_back({Command::Kind::ApplyMask, state});
     }
 
+    void PlayWhole(Color background) {
+        SDL_RenderSetClipRect(m_device, nullptr);
+        const SDL_Color clear = Premultiplied(background, background.a);
+        SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(m_device);
+        for (const Command& command : m_commands) Play(command, nullptr);
+        SDL_RenderSetClipRect(m_device, nullptr);
+    }
+
+    /// Draws into the window what changed since the frame that it shows, and returns false if nothing did. The
+    /// window's buffers need not keep what was presented: a small change is drawn into a canvas of the game's own,
+    /// which is then copied whole, and a large one is drawn whole into the window.
+    bool DrawChanges(Color background, Quality quality) {
+        FindDamage(background, quality);
+        long damaged = 0;
+        for (const SDL_Rect& part : m_damage) damaged += Area(part);
+        if (m_damage.empty()) return false;
+        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
+        if (static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(whole))) {
+            m_slight.clear();
+            PlayWhole(background);
+            m_canvasHoldsShown = false;
+            return true;
+        }
+        if (!m_canvasHoldsShown) {
+            m_damage.assign(1, whole);
+            m_slight.clear();
+        }
+        KeepSlightChanges();
+        if (!m_canvas) m_canvas = MakeTarget(m_size);
+        SDL_SetRenderTarget(m_device, m_canvas.get());
+        m_screen = m_canvas.get();
+        const SDL_Color clear = Premultiplied(background, background.a);
+        for (const SDL_Rect& part : m_damage) {
+            SDL_RenderSetClipRect(m_device, nullptr);
+            SDL_SetRenderDrawBlendMode(m_device, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(m_device, &part);
+            for (const Command& command : m_commands) {
+                if (SDL_HasIntersection(&command.reach, &part)) Play(command, &part);
+            }
+        }
+        m_screen = nullptr;
+        SDL_SetRenderTarget(m_device, nullptr);
+        SDL_RenderSetClipRect(m_device, nullptr);
+        SDL_SetTextureBlendMode(m_canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(m_device, m_canvas.get(), nullptr, nullptr);
+        m_canvasHoldsShown = true;
+        return true;
+    }
+
+    /// Each command's reach, once its patches are known.
+    void FindReaches() {
+        for (Command& command : m_commands) {
+            const Inherited& state = command.state;
+            Rect area = state.scissor;
+            if (command.kind == Command::Kind::Fill) area = state.toScreen.Apply(Rect(0, 0, 1, 1));
+            if (command.tile) {
+                area = {};
+                for (const Patch& patch : PatchesOf(command))
+                    area = area.United(state.toScreen.Apply(ToRect(patch.pixels)));
+            }
+            command.reach = Touched(area.Intersected(state.scissor));
+        }
+    }
+
+    /// The parts of the screen where this frame's commands may draw otherwise than those of the frame shown, as a
+    /// few rectangles apart. What a command draws follows from its state, its tile's pixels and the patches of it
+    /// that show; so a pixel that only commands alike in both frames reach, in the same order, stays as it is.
+    void FindDamage(Color background, Quality quality) {
+        m_damage.clear();
+        m_slight.clear();
+        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
+        if (!m_shown.valid || m_shown.size != m_size || m_shown.quality != quality ||
+            m_shown.background != background) {
+            return m_damage.push_back(whole);
+        }
+        const std::vector<Command>& before = m_shown.commands;
+        // Both lists are walked in step; where they part, the nearer of the next commands alike is taken as where
+        // they meet again, and everything passed on the way has changed.
+        const auto findAhead = [](const std::vector<Command>& list, std::size_t from, const Command& wanted) {
+            for (std::size_t i = from; i < list.size() && i < from + kLookAhead; ++i) {
+                if (AreAlike(list[i], wanted)) return i - from;
+            }
+            return kLookAhead;
+        };
+        std::size_t i = 0, j = 0;
+        while (i < before.size() || j < m_commands.size()) {
+            if (i == before.size() || j == m_commands.size()) {
+                Damage(i < before.size() ? before[i++].reach : m_commands[j++].reach);
+                continue;
+            }
+            if (AreAlike(before[i], m_commands[j])) {
+                const Change change = Compare(before[i], m_commands[j]);
+                if (change == Change::Slight) m_slight.push_back({i, j});
+                if (change == Change::Seen) {
+                    Damage(before[i].reach);
+                    Damage(m_commands[j].reach);
+                }
+                ++i, ++j;
+                continue;
+            }
+            const std::size_t oldSkip = findAhead(before, i + 1, m_commands[j]) + 1;
+            const std::size_t newSkip = findAhead(m_commands, j + 1, before[i]) + 1;
+            if (oldSkip <= kLookAhead && oldSkip <= newSkip) {
+                for (const std::size_t end = i + oldSkip; i < end;) Damage(before[i++].reach);
+            } else if (newSkip <= kLookAhead) {
+                for (const std::size_t end = j + newSkip; j < end;) Damage(m_commands[j++].reach);
+            } else {
+                Damage(before[i++].reach);
+                Damage(m_commands[j++].reach);
+            }
+        }
+        if (m_damage.size() > kMostDamagedParts) {
+            SDL_Rect all = m_damage.front();
+            for (const SDL_Rect& part : m_damage) SDL_UnionRect(&all, &part, &all);
+            m_damage.assign(1, all);
+        }
+    }
+
+    /// What changed only slightly is drawn, and stays, as the window shows it: whole, and never in two states.
+    void KeepSlightChanges() {
+        for (const auto [before, now] : m_slight) {
+            Command& command = m_commands[now];
+            const Outline* outline = command.state.outline;
+            command.state = m_shown.commands[before].state;
+            command.state.outline = outline;
+            command.reach = m_shown.commands[before].reach;
+        }
+        m_slight.clear();
+    }
+
+    enum class Change { None, Slight, Seen };
+
+    /// How two commands alike differ. A picture moved by a fraction of a pixel or a shade less than a step of 255,
+    /// from where the window shows it, has changed only slightly; drawn as it was, it is not to be seen.
+    Change Compare(const Command& old, const Command& now) const {
+        if (old.upload != now.upload ||
+            !std::ranges::equal(std::span(m_shown.patches).subspan(old.firstPatch, old.endPatch - old.firstPatch),
+                                PatchesOf(now)))
+            return Change::Seen;
+        const Inherited &a = old.state, &b = now.state;
+        if (a == b) return Change::None;
+        const bool sameOutline = a.outline && b.outline ? *a.outline == *b.outline : a.outline == b.outline;
+        if (now.kind == Command::Kind::BeginLayer || now.kind == Command::Kind::ApplyMask || !sameOutline ||
+            a.scissor != b.scissor)
+            return Change::Seen;
+        const auto near = [](double one, double other) { return std::abs(one - other) <= kSlightShade; };
+        if (!near(a.tint.r, b.tint.r) || !near(a.tint.g, b.tint.g) || !near(a.tint.b, b.tint.b) ||
+            !near(a.tint.a, b.tint.a) || !near(a.light, b.light))
+            return Change::Seen;
+        const Vec2 size = now.tile ? Vec2(now.tile->width, now.tile->height) : Vec2{1, 1};
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
+            if ((a.toScreen.Apply(corner) - b.toScreen.Apply(corner)).Length() > kSlightShift) return Change::Seen;
+        }
+        return Change::Slight;
+    }
+
+    /// Adds a rectangle to the damage, joined with those that it would cover together with little more. Parts may
+    /// overlap: their common pixels are drawn twice, alike.
+    void Damage(SDL_Rect rect) {
+        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
+        if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (auto part = m_damage.begin(); part != m_damage.end(); ++part) {
+                SDL_Rect both;
+                SDL_UnionRect(&rect, &*part, &both);
+                if (Area(both) > (Area(rect) + Area(*part)) * 5 / 4 + kJoinedArea) continue;
+                rect = both;
+                m_damage.erase(part);
+                joined = true;
+                break;
+            }
+        }
+        m_damage.push_back(rect);
+    }
+
+    /// Swaps rather than copies: the outlines that the commands point to stay where they are.
+    void KeepAsShown(Color background, Quality quality) {
+        m_shown.valid = true;
+        m_shown.size = m_size;
+        m_shown.quality = quality;
+        m_shown.background = background;
+        std::swap(m_shown.commands, m_commands);
+        std::swap(m_shown.patches, m_patches);
+        std::swap(m_shown.outlines, m_outlines);
+    }
+
     void CollectContent(const Clip& clip, const Inherited& state) {
         if (const PictureRef& picture = clip.GetPicture(); picture && !picture->Bounds().Empty())
             CollectPicture(picture, state);
@@ -239,6 +468,7 @@ private:
             if (command->kind == Command::Kind::BeginLayer) --layers;
             if (!command->tile) continue;
 
+            command->upload = command->tile->upload;
             const Inherited& state = command->state;
             const auto onScreen = [&](const Patch& patch) {
                 return state.toScreen.Apply(ToRect(patch.pixels)).Intersected(state.scissor);
@@ -263,7 +493,8 @@ private:
                 JoinAll(*command);
             }
             if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
-            for (const Rect& cell : m_opaqueCells) m_coverage.Add(cell);
+            // What is hidden stays hidden while a slight change of what hides it is not drawn.
+            for (const Rect& cell : m_opaqueCells) m_coverage.Add(cell.Grown(-kSlightShift - 0.05));
         }
     }
 
@@ -319,9 +550,11 @@ private:
         return std::span(m_patches).subspan(command.firstPatch, command.endPatch - command.firstPatch);
     }
 
-    void Play(const Command& command) {
+    /// Draws only within `part`, if there is one.
+    void Play(const Command& command, const SDL_Rect* part) {
         const Inherited& state = command.state;
-        const SDL_Rect scissor = ToPixelGrid(state.scissor);
+        SDL_Rect scissor = ToPixelGrid(state.scissor);
+        if (part && !SDL_IntersectRect(&scissor, part, &scissor)) scissor = {};
         if (command.kind == Command::Kind::BeginLayer) return BeginLayer(scissor);
         if (command.kind == Command::Kind::ApplyMask) {
             EndLayer(scissor, BlendKeepUnder());
@@ -431,7 +664,32 @@ private:
     std::vector<Rect> m_opaqueCells;             ///< Those of the command in hand that are not hidden.
     std::vector<std::size_t> m_rowAbove, m_row;  ///< Where the rectangles that reach a row are in `m_patches`.
     std::vector<SDL_Vertex> m_vertices;
-    SDL_Texture* m_screen = nullptr;
+    SDL_Texture* m_screen = nullptr;  ///< Where the frame is drawn, under its layers.
+    /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
+    static constexpr double kMostRedrawnInParts = 0.5;
+    static constexpr std::size_t kMostDamagedParts = 32;
+    static constexpr long kJoinedArea = 32 * 32;
+    static constexpr std::size_t kLookAhead = 24;
+    static constexpr double kSlightShift = 0.25;
+    static constexpr double kSlightShade = 1 / 255.0;
+    std::vector<SDL_Rect> m_damage;
+    /// Commands alike in the frame shown and in this one, by their places in either, that changed only slightly.
+    struct Pair {
+        std::size_t before, now;
+    };
+    std::vector<Pair> m_slight;
+    TexturePtr m_canvas{nullptr, SDL_DestroyTexture};
+    bool m_canvasHoldsShown = false;  ///< The canvas holds the frame that the window shows.
+    /// What the window shows: the last frame drawn for it.
+    struct {
+        bool valid = false;
+        Vec2 size;
+        Quality quality = Quality::High;
+        Color background;
+        std::vector<Command> commands;
+        std::vector<Patch> patches;
+        std::deque<Outline> outlines;
+    } m_shown;
     std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.
     std::size_t m_depth = 0;
 };
@@ -442,6 +700,13 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const Stage& stage) {
     m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {}, false);
 }
+
+bool Renderer::DrawChanged(const Stage& stage) {
+    return m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {}, false,
+                                  /*unlessShown=*/true);
+}
+
+void Renderer::ForgetShown() { m_implementation->ForgetShown(); }
 
 Pixels Renderer::Snapshot(const Clip& root, const Matrix& toPixels, int width, int height, Color background) {
     SDL_Renderer* device = m_implementation->Device();

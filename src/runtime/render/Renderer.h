@@ -17,6 +17,11 @@ public:
 
     /// Draws the stage at its screen size, ready to be presented.
     void Draw(const Stage& stage);
+    /// Draws the stage as `Draw` does, unless the window shows just that already, from the last frame drawn for it.
+    /// Returns whether it drew; if not, there is nothing to present, and what is on the screen stays.
+    bool DrawChanged(const Stage& stage);
+    /// The window's picture may have been lost or damaged: the next frame is drawn in any case.
+    void ForgetShown();
     /// Draws a clip and all in it into new pixels. `toPixels` takes the place of the clip's own transform.
     Pixels Snapshot(const Clip& root, const Matrix& toPixels, int width, int height, Color background = {});
     Pixels Snapshot(const Stage& stage);

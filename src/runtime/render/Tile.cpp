@@ -43,6 +43,8 @@ void PaintJob::Run() {
 }
 
 void Tile::Upload(SDL_Renderer* device) {
+    static std::atomic<std::uint64_t> uploads = 0;
+    upload = ++uploads;
     job->Run();
     patches = std::move(job->m_patches);
     if (!texture && !patches.empty())

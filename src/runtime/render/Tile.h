@@ -15,6 +15,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 struct Patch {
     PixelRect pixels;
     bool opaque;
+
+    friend bool operator==(const Patch&, const Patch&) = default;
 };
 
 /// The painting of one texture's pixels. Whichever thread comes first does it; any other waits.
@@ -52,6 +54,8 @@ struct Tile {
     std::shared_ptr<PaintJob> job;  ///< Null once uploaded.
     TexturePtr texture{nullptr, SDL_DestroyTexture};
     std::vector<Patch> patches;  ///< Row by row.
+    /// Tells this upload from every other of any tile, so that pixels that changed in place are noticed.
+    std::uint64_t upload = 0;
 };
 
 }  // namespace rt

@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "runtime/RuntimeFixture.h"
 #include "runtime/display/TextField.h"
@@ -150,6 +152,53 @@ TEST_F(Rendering, ABitmapShowsEachBlockCopy) {
     EXPECT_THAT(shot.At(14, 1), IsNear(0x0000ff));
     EXPECT_THAT(shot.At(15, 3), IsNear(0x00ff00));
     EXPECT_THAT(shot.At(15, 4), IsNear(0x0000ff));
+}
+
+TEST_F(Rendering, TheWindowIsDrawnAgainOnlyWhereItChangesAndAlwaysWithTheSamePixels) {
+    const auto window = Surface::Offscreen(200, 150);
+    Renderer& renderer = window->GetRenderer();
+    stage.SetScreenSize(window->PixelSize());
+    const ClipRef main = Show(R"(clip main
+  wall
+  moving = square 120,200 color=#ff0000 a=.5
+  round = disc 40x40 600,300
+  square 600,300 color=#0000ff mask=round
+  square 700,500 r=10 color=#00ff00)");
+    const auto moving = main->ChildAs<Clip>("moving");
+    const auto screen = [&] {
+        Pixels pixels(200, 150);
+        SDL_RenderReadPixels(SDL_GetRenderer(window->Window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
+                             200 * 4);
+        return pixels.data;
+    };
+    const auto drawnWhole = [&] {
+        renderer.Draw(stage);
+        return screen();
+    };
+    for (int frame = 0; frame < 5 && renderer.DrawChanged(stage); ++frame) {
+    }
+    EXPECT_FALSE(renderer.DrawChanged(stage)) << "a still scene";
+    // A quarter of a screen pixel is a stage unit: a tenth of one is not seen, but it adds up.
+    moving->SetX(120.1);
+    EXPECT_FALSE(renderer.DrawChanged(stage));
+    moving->SetX(121.5);
+    EXPECT_TRUE(renderer.DrawChanged(stage));
+    EXPECT_EQ(screen(), drawnWhole());
+
+    // Across the masked square, then turned, then gone: each time in part, and as if drawn whole.
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] {
+                                                moving->SetPosition({610, 290});
+                                            },
+                                            [&] { moving->SetRotation(30); }, [&] { moving->SetVisible(false); }}) {
+        change();
+        ASSERT_TRUE(renderer.DrawChanged(stage));
+        const auto inParts = screen();
+        EXPECT_EQ(inParts, drawnWhole());
+        EXPECT_FALSE(renderer.DrawChanged(stage));
+    }
+    renderer.ForgetShown();
+    EXPECT_TRUE(renderer.DrawChanged(stage)) << "after the window lost its picture";
 }
 
 // The address sanitizer brings an allocator of its own, which keeps what is freed in quarantine.
