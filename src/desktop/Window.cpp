@@ -133,6 +133,10 @@ void Window::Handle(const SDL_Event& event) {
             return m_runtime.RequestExit(0);
         case SDL_WINDOWEVENT:
             return HandleWindow(event.window.event);
+        // Some drivers lose what their targets held, the renderer's canvas among them.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            return m_surface->GetRenderer().ForgetShown();
         case SDL_MOUSEMOTION:
             return m_stage.PointerMove(MouseToStage(event.motion.x, event.motion.y));
         case SDL_FINGERDOWN:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <span>
 
 #include "runtime/render/Coverage.h"
@@ -172,7 +173,7 @@ public:
         bool drew = true;
         if (!forWindow || !unlessShown) {
             PlayWhole(background);
-            m_canvasHoldsShown = false;
+            m_canvasHoldsShown = m_canvasHoldsShown && !forWindow;
         } else {
             drew = DrawChanges(background, quality);
         }
@@ -248,21 +249,22 @@ private:
     }
 
     /// Draws into the window what changed since the frame that it shows, and returns false if nothing did. The
-    /// window's buffers need not keep what was presented: a small change is drawn into a canvas of the game's own,
-    /// which is then copied whole, and a large one is drawn whole into the window.
+    /// window's buffers need not keep what was presented: what changed is drawn into a canvas of the renderer's own,
+    /// which is then copied whole.
     bool DrawChanges(Color background, Quality quality) {
         FindDamage(background, quality);
         long damaged = 0;
         for (const SDL_Rect& part : m_damage) damaged += Area(part);
         if (m_damage.empty()) return false;
         const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
-        if (static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(whole))) {
+        const bool large = static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(whole));
+        // Frame after frame of large changes, as while the camera moves, are drawn straight into the window.
+        if (large && !m_canvasHoldsShown) {
             m_slight.clear();
             PlayWhole(background);
-            m_canvasHoldsShown = false;
             return true;
         }
-        if (!m_canvasHoldsShown) {
+        if (large || !m_canvasHoldsShown) {
             m_damage.assign(1, whole);
             m_slight.clear();
         }
@@ -352,10 +354,25 @@ private:
                 Damage(m_commands[j++].reach);
             }
         }
-        if (m_damage.size() > kMostDamagedParts) {
-            SDL_Rect all = m_damage.front();
-            for (const SDL_Rect& part : m_damage) SDL_UnionRect(&all, &part, &all);
-            m_damage.assign(1, all);
+        // Each part costs the driver a draw of every command that reaches it: the two parts that cover the fewest
+        // pixels more together are joined, until few are left.
+        while (m_damage.size() > kMostDamagedParts) {
+            std::size_t first = 0, second = 1;
+            long leastAdded = std::numeric_limits<long>::max();
+            for (std::size_t one = 0; one < m_damage.size(); ++one) {
+                for (std::size_t other = one + 1; other < m_damage.size(); ++other) {
+                    SDL_Rect both;
+                    SDL_UnionRect(&m_damage[one], &m_damage[other], &both);
+                    if (const long added = Area(both) - Area(m_damage[one]) - Area(m_damage[other]);
+                        added < leastAdded) {
+                        leastAdded = added;
+                        first = one;
+                        second = other;
+                    }
+                }
+            }
+            SDL_UnionRect(&m_damage[first], &m_damage[second], &m_damage[first]);
+            m_damage.erase(m_damage.begin() + static_cast<std::ptrdiff_t>(second));
         }
     }
 
@@ -562,12 +579,13 @@ private:
         }
         if (SDL_RectEmpty(&scissor)) return;
         SDL_RenderSetClipRect(m_device, &scissor);
-        if (command.tile) return DrawTile(*command.tile, PatchesOf(command), state);
+        if (command.tile) return DrawTile(*command.tile, PatchesOf(command), state, scissor);
         AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a), state.outline);
         Flush(nullptr, BlendOver());
     }
 
-    void DrawTile(const Tile& tile, std::span<const Patch> patches, const Inherited& state) {
+    /// Leaves out the patches that lie outside the scissor.
+    void DrawTile(const Tile& tile, std::span<const Patch> patches, const Inherited& state, const SDL_Rect& scissor) {
         if (!tile.texture || patches.empty()) return;
         const Matrix& m = state.toScreen;
         const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
@@ -578,7 +596,8 @@ private:
 
         const auto draw = [&](SDL_Color color, SDL_BlendMode blend, auto isWanted) {
             for (const Patch& patch : patches) {
-                if (isWanted(patch))
+                const SDL_Rect reach = Touched(m.Apply(ToRect(patch.pixels)));
+                if (isWanted(patch) && SDL_HasIntersection(&reach, &scissor))
                     AddQuad(m, ToRect(patch.pixels), Vec2(tile.width, tile.height), color, state.outline);
             }
             Flush(tile.texture.get(), blend);
@@ -667,7 +686,7 @@ private:
     SDL_Texture* m_screen = nullptr;  ///< Where the frame is drawn, under its layers.
     /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
     static constexpr double kMostRedrawnInParts = 0.5;
-    static constexpr std::size_t kMostDamagedParts = 32;
+    static constexpr std::size_t kMostDamagedParts = 16;
     static constexpr long kJoinedArea = 32 * 32;
     static constexpr std::size_t kLookAhead = 24;
     static constexpr double kSlightShift = 0.25;

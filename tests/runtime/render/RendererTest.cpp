@@ -159,42 +159,55 @@ TEST_F(Rendering, TheWindowIsDrawnAgainOnlyWhereItChangesAndAlwaysWithTheSamePix
     Renderer& renderer = window->GetRenderer();
     stage.SetScreenSize(window->PixelSize());
     const ClipRef main = Show(R"(clip main
-  wall
+  back = wall 2,0
   moving = square 120,200 color=#ff0000 a=.5
   round = disc 40x40 600,300
   square 600,300 color=#0000ff mask=round
   square 700,500 r=10 color=#00ff00)");
     const auto moving = main->ChildAs<Clip>("moving");
-    const auto screen = [&] {
+    const auto shown = [&] {
         Pixels pixels(200, 150);
         SDL_RenderReadPixels(SDL_GetRenderer(window->Window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
                              200 * 4);
         return pixels.data;
     };
-    const auto drawnWhole = [&] {
-        renderer.Draw(stage);
-        return screen();
-    };
-    for (int frame = 0; frame < 5 && renderer.DrawChanged(stage); ++frame) {
-    }
-    EXPECT_FALSE(renderer.DrawChanged(stage)) << "a still scene";
+    // A shot is drawn whole, apart from the window.
+    const auto drawnWhole = [&] { return renderer.Snapshot(stage).data; };
+    // Once the pictures that are painted in the background meanwhile have come.
+    drawnWhole();
+    for (int frame = 0; frame < 50 && renderer.DrawChanged(stage); ++frame) SDL_Delay(10);
+    ASSERT_FALSE(renderer.DrawChanged(stage)) << "a still scene";
     // A quarter of a screen pixel is a stage unit: a tenth of one is not seen, but it adds up.
     moving->SetX(120.1);
     EXPECT_FALSE(renderer.DrawChanged(stage));
     moving->SetX(121.5);
     EXPECT_TRUE(renderer.DrawChanged(stage));
-    EXPECT_EQ(screen(), drawnWhole());
+    EXPECT_EQ(shown(), drawnWhole());
+    // The wall, whose edge halves a pixel, moves by a quarter of one and stays where it is shown, even where the
+    // square, over that edge, is drawn again.
+    const auto wall = main->ChildAs<Clip>("back");
+    wall->SetX(2.96);
+    moving->SetX(110);
+    ASSERT_TRUE(renderer.DrawChanged(stage));
+    const auto withTheWallAsShown = shown();
+    EXPECT_NE(withTheWallAsShown, drawnWhole());
+    wall->SetX(2);
+    EXPECT_EQ(withTheWallAsShown, drawnWhole());
+    EXPECT_FALSE(renderer.DrawChanged(stage));
 
-    // Across the masked square, then turned, then gone: each time in part, and as if drawn whole.
-    for (const auto& change :
-         std::vector<std::function<void()>>{[&] {
-                                                moving->SetPosition({610, 290});
-                                            },
-                                            [&] { moving->SetRotation(30); }, [&] { moving->SetVisible(false); }}) {
+    // Across the masked square, turned, gone; then all of it moved twice, then a little again.
+    const std::function<void()> changes[] = {[&] {
+                                                 moving->SetPosition({610, 290});
+                                             },
+                                             [&] { moving->SetRotation(30); },
+                                             [&] { moving->SetVisible(false); },
+                                             [&] { main->SetX(40); },
+                                             [&] { main->SetX(80); },
+                                             [&] { moving->SetVisible(true); }};
+    for (const auto& change : changes) {
         change();
         ASSERT_TRUE(renderer.DrawChanged(stage));
-        const auto inParts = screen();
-        EXPECT_EQ(inParts, drawnWhole());
+        EXPECT_EQ(shown(), drawnWhole());
         EXPECT_FALSE(renderer.DrawChanged(stage));
     }
     renderer.ForgetShown();
