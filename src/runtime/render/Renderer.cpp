@@ -258,9 +258,12 @@ private:
         if (m_damage.empty()) return false;
         const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
         const bool large = static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(whole));
-        // Frame after frame of large changes, as while the camera moves, are drawn straight into the window.
-        if (large && !m_canvasHoldsShown) {
+        // Where large changes come often, as while the camera moves or in a scene that moves all over, drawing in
+        // parts and copying the canvas costs more than it saves: such frames are drawn straight into the window.
+        m_largeShare += ((large ? 1.0 : 0.0) - m_largeShare) / kLargeShareFrames;
+        if (m_largeShare > kMostLargeShare || (large && !m_canvasHoldsShown)) {
             m_slight.clear();
+            m_canvasHoldsShown = false;
             PlayWhole(background);
             return true;
         }
@@ -687,6 +690,10 @@ private:
     /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
     static constexpr double kMostRedrawnInParts = 0.5;
     static constexpr std::size_t kMostDamagedParts = 16;
+    /// The share of recent frames with large changes beyond which every changed frame is drawn whole.
+    static constexpr double kMostLargeShare = 0.1;
+    static constexpr double kLargeShareFrames = 30;
+    double m_largeShare = 0;
     static constexpr long kJoinedArea = 32 * 32;
     static constexpr std::size_t kLookAhead = 24;
     static constexpr double kSlightShift = 0.25;
