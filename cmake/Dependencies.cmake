@@ -5,6 +5,22 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl>=7.87)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
 find_library(CHIPMUNK chipmunk REQUIRED)
+find_path(CHIPMUNK_INCLUDE chipmunk/chipmunk.h REQUIRED)
+# The physics layer reaches into the library's private structures (docs/architecture.md), which may change in any
+# release, so it takes only the one that it was written for.
+set(CHIPMUNK_WANTED 7.0.3)
+file(STRINGS ${CHIPMUNK_INCLUDE}/chipmunk/chipmunk.h parts REGEX "#define CP_VERSION_(MAJOR|MINOR|RELEASE) ")
+string(REGEX REPLACE "[^;]*CP_VERSION_[A-Z]+ +([0-9]+)[^;]*" "\\1" parts "${parts}")
+string(JOIN . CHIPMUNK_VERSION ${parts})
+# A shared library's file name tells its version too, in case it came from elsewhere than the headers.
+file(REAL_PATH ${CHIPMUNK} library)
+if(library MATCHES "\\.so\\.([0-9.]+)$" AND NOT CMAKE_MATCH_1 VERSION_EQUAL CHIPMUNK_VERSION)
+    set(CHIPMUNK_VERSION "${CHIPMUNK_VERSION} (headers) and ${CMAKE_MATCH_1} (${library})")
+endif()
+if(NOT CHIPMUNK_VERSION STREQUAL CHIPMUNK_WANTED)
+    message(FATAL_ERROR "Chipmunk2D ${CHIPMUNK_VERSION} found, but the physics layer uses its private structures and "
+        "is written for ${CHIPMUNK_WANTED} only (Debian 12's libchipmunk-dev).")
+endif()
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
