@@ -34,11 +34,11 @@ constexpr std::pair<const char*, double (*)(double, double)> kSwings[] = {
 
 Easing TakeEasing(Params& params) {
     for (const auto& [name, curve] : kCurves) {
-        if (params.Flag(name)) return [curve = curve](double t) { return t < 1 ? curve(t) : 1; };
+        if (params.Flag(name)) return [shape = curve](double t) { return t < 1 ? shape(t) : 1; };
     }
     for (const auto& [name, swing] : kSwings) {
         if (const auto count = params.Number(name))
-            return [swing = swing, count](double t) { return t < 1 ? swing(t, *count) : 0; };
+            return [shape = swing, count](double t) { return t < 1 ? shape(t, *count) : 0; };
     }
     return [](double t) { return (1 - std::cos(pi * t)) / 2; };
 }

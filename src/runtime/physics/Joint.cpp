@@ -179,12 +179,7 @@ struct Joint::Solver {
         }
     }
 
-    static constexpr cpConstraintClass kKind{
-        [](cpConstraint* constraint, cpFloat dt) { Of(constraint).Prepare(dt); },
-        [](cpConstraint* constraint, cpFloat share) { Of(constraint).WarmStart(share); },
-        [](cpConstraint* constraint, cpFloat) { Of(constraint).Solve(); },
-        [](cpConstraint*) { return 0.0; },
-    };
+    static const cpConstraintClass kKind;
 
     Joint& joint;
     cpConstraint constraint{};
@@ -192,6 +187,14 @@ struct Joint::Solver {
     std::vector<Row> rows;
     std::array<State, 2> states;
     Turn lastTurn;
+};
+
+// Defined once the class is complete, since its members are called.
+const cpConstraintClass Joint::Solver::kKind{
+    [](cpConstraint* constraint, cpFloat dt) { Of(constraint).Prepare(dt); },
+    [](cpConstraint* constraint, cpFloat share) { Of(constraint).WarmStart(share); },
+    [](cpConstraint* constraint, cpFloat) { Of(constraint).Solve(); },
+    [](cpConstraint*) { return 0.0; },
 };
 
 Joint::Joint(std::vector<BodyRef> bodies, std::vector<Vec2> bodyAnchors)

@@ -24,10 +24,10 @@ TEST(ContentErrors, NameTheFileTheLineAndTheThing) {
         {"clip main\n  broken", "a.svg:2", "#lost"},
     };
     for (const auto& [text, where, thing] : cases) {
-        const auto load = [text = text] {
+        const auto load = [clips = text] {
             Library library;
             library.AddArt("a.svg", "<svg>\n<g id='broken'><use href='#lost'/></g></svg>");
-            library.AddClips("a.clips", text);
+            library.AddClips("a.clips", clips);
             library.Make("main");
         };
         EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(
