@@ -1,4 +1,5 @@
-# A thin front for the CMake presets: release, debug, sanitize.
+# A thin front for the CMake presets: release, and the developers' debug and sanitize, which also fail on any compiler
+# warning.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')

@@ -4,9 +4,16 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow
     -Wno-missing-field-initializers # Designated initialisers leave the rest at their defaults.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>) # GCC 12 sees overlaps in plain string concatenation.
+
+# The developers' builds and the checks fail on any warning; a player's build only shows them, since a newer compiler
+# may warn of more.
+option(RUMBLY_WERROR "Fail on compiler warnings" OFF)
+if(RUMBLY_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
