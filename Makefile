@@ -1,10 +1,10 @@
-# A thin front for the CMake presets: release, and the developers' debug and sanitize, which also fail on any compiler
-# warning.
+# A thin front for the CMake presets: release, and the developers' debug, sanitize and clang, which also fail on
+# any compiler warning.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test format check-format sounds packages configure clean
+.PHONY: run build test format check-format tidy sounds packages configure clean
 
 run: configure
 	cmake --build --preset release -j $(JOBS) --target rumbly
@@ -24,12 +24,16 @@ format: packages
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+tidy:
+	tools/clang/tidy
+
 sounds:
 	@tools/install-packages tools/sounds/packages.txt
 	tools/sounds/render
 
 packages:
 	@tools/install-packages packages.txt
+	@[ "$(PRESET)" != clang ] || tools/install-packages tools/clang/packages.txt
 
 configure: packages
 	@cmake --preset $(PRESET) --log-level=WARNING >/dev/null

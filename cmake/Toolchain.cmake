@@ -6,7 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow
     -Wno-missing-field-initializers # Designated initialisers leave the rest at their defaults.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>) # GCC 12 sees overlaps in plain string concatenation.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> # GCC 12 sees overlaps in plain string concatenation.
+    # Clang sees the standard library's own stable sort use a call that C++17 deprecated; GCC still checks ours.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 # The developers' builds and the checks fail on any warning; a player's build only shows them, since a newer compiler
 # may warn of more.
