@@ -1,4 +1,4 @@
-# A thin front for the CMake presets: release, and the developers' debug, sanitize and clang, which also fail on
+# A thin front for the CMake presets: release, and the developers' debug, sanitize, tsan and clang, which also fail on
 # any compiler warning.
 PRESET ?= release
 JOBS ?= $(shell nproc)

@@ -35,6 +35,19 @@ if(RUMBLY_SANITIZE)
     link_libraries(leak_checker)
 endif()
 
+option(RUMBLY_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
+if(RUMBLY_THREAD_SANITIZE)
+    if(RUMBLY_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot be combined with the address sanitizer.")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    add_library(race_checker OBJECT cmake/RaceChecker.cpp)
+    target_compile_definitions(race_checker PRIVATE
+        RUMBLY_RACE_SUPPRESSIONS="${CMAKE_CURRENT_SOURCE_DIR}/cmake/ThreadSanitizer.supp")
+    link_libraries(race_checker)
+endif()
+
 # The sources below the current folder's sub-folder.
 function(sources_in variable folder)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
