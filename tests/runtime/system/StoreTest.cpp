@@ -27,6 +27,11 @@ protected:
         return store.Close();
     }
     int Load() const { return Store(folder.Path(), "game").Data().value("value", -1); }
+    /// As a save would, but at once and not behind: a test that forks must have no thread of its own running, as a lock
+    /// that one holds at the fork stays held in the child for ever.
+    void SaveNow(int value) const {
+        WriteFileAtomically(file, nlohmann::json{{"value", value}, {"copy", std::vector(500, value)}}.dump() + '\n');
+    }
     static int ValueIn(const std::filesystem::path& file) {
         return nlohmann::json::parse(ReadFile(file).value_or("{}")).value("value", -1);
     }
@@ -206,7 +211,7 @@ TEST_F(Stores, AStoreThatGoesBeforeTheDiskHasItSpoilsNoLaterSave) {
 }
 
 TEST_F(Stores, WritersAtOnceNeverSpoilEachOthersFiles) {
-    Save(0);
+    SaveNow(0);
     std::vector<pid_t> writers;
     for (int writer = 1; writer <= 3; ++writer) {
         writers.push_back(fork());
@@ -228,7 +233,7 @@ TEST_F(Stores, WritersAtOnceNeverSpoilEachOthersFiles) {
 }
 
 TEST_F(Stores, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
-    Save(0);
+    SaveNow(0);
     for (int round = 0; round < 200; ++round) {
         const int before = Load();
         const pid_t writer = fork();
