@@ -121,7 +121,8 @@ void Window::Draw() {
         SDL_SetCursor(hand ? m_hand : SDL_GetDefaultCursor());
     m_stage.SetScreenSize(m_surface->PixelSize());
     // A still scene costs nothing to show: without a graphics card, drawing and presenting it took two processors.
-    if (m_surface->GetRenderer().DrawChanged(m_stage)) m_surface->Present();
+    if (rt::Renderer& renderer = m_surface->GetRenderer(); renderer.DrawChanged(m_stage))
+        m_surface->Present(renderer.ChangedParts());
 }
 
 void Window::Handle(const SDL_Event& event) {

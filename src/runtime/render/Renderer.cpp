@@ -143,7 +143,8 @@ std::vector<Corner> CutTo(std::vector<Corner> polygon, const Outline& outline) {
 /// side by side and all that is hidden left out, and then the list is played.
 class Renderer::Implementation {
 public:
-    explicit Implementation(SDL_Renderer* device) : m_device(device), m_cache(device) {
+    Implementation(SDL_Renderer* device, WindowBuffer window)
+        : m_device(device), m_windowKept(window == WindowBuffer::Kept), m_cache(device) {
         if (SDL_SetRenderDrawBlendMode(device, BlendOver()) != 0)
             throw std::runtime_error("The graphics driver cannot blend pictures");
     }
@@ -174,6 +175,7 @@ public:
         if (!forWindow || !unlessShown) {
             PlayWhole(background);
             m_canvasHoldsShown = m_canvasHoldsShown && !forWindow;
+            if (forWindow) m_damage.assign(1, Whole());
         } else {
             drew = DrawChanges(background, quality);
         }
@@ -197,6 +199,7 @@ public:
     }
 
     SDL_Renderer* Device() const { return m_device; }
+    std::span<const SDL_Rect> ChangedParts() const { return m_damage; }
     const TextureCache& Cache() const { return m_cache; }
 
 private:
@@ -248,33 +251,55 @@ private:
         SDL_RenderSetClipRect(m_device, nullptr);
     }
 
-    /// Draws into the window what changed since the frame that it shows, and returns false if nothing did. The
-    /// window's buffers need not keep what was presented: what changed is drawn into a canvas of the renderer's own,
-    /// which is then copied whole.
+    /// Draws into the window what changed since the frame that it shows, and returns false if nothing did; the
+    /// damage then holds the parts that it drew. Where the window's buffer keeps what was drawn into it, that is
+    /// drawn straight into it. Otherwise it is drawn into a canvas of the renderer's own, which is then copied whole.
     bool DrawChanges(Color background, Quality quality) {
         FindDamage(background, quality);
         long damaged = 0;
         for (const SDL_Rect& part : m_damage) damaged += Area(part);
         if (m_damage.empty()) return false;
-        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
-        const bool large = static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(whole));
+        const bool large = static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(Whole()));
+        if (m_windowKept) {
+            if (large) DamageAll();
+            KeepSlightChanges();
+            DrawDamage(background);
+            return true;
+        }
         // Where large changes come often, as while the camera moves or in a scene that moves all over, drawing in
         // parts and copying the canvas costs more than it saves: such frames are drawn straight into the window.
         m_largeShare += ((large ? 1.0 : 0.0) - m_largeShare) / kLargeShareFrames;
         if (m_largeShare > kMostLargeShare || (large && !m_canvasHoldsShown)) {
-            m_slight.clear();
+            DamageAll();
             m_canvasHoldsShown = false;
             PlayWhole(background);
             return true;
         }
-        if (large || !m_canvasHoldsShown) {
-            m_damage.assign(1, whole);
-            m_slight.clear();
-        }
+        if (large || !m_canvasHoldsShown) DamageAll();
         KeepSlightChanges();
         if (!m_canvas) m_canvas = MakeTarget(m_size);
         SDL_SetRenderTarget(m_device, m_canvas.get());
         m_screen = m_canvas.get();
+        DrawDamage(background);
+        m_screen = nullptr;
+        SDL_SetRenderTarget(m_device, nullptr);
+        SDL_SetTextureBlendMode(m_canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(m_device, m_canvas.get(), nullptr, nullptr);
+        m_canvasHoldsShown = true;
+        return true;
+    }
+
+    SDL_Rect Whole() const { return {0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)}; }
+
+    /// The whole window is drawn anew, and what changed slightly is drawn as it is now.
+    void DamageAll() {
+        m_damage.assign(1, Whole());
+        m_slight.clear();
+    }
+
+    /// Draws each part of the damage anew, over what the target holds.
+    void DrawDamage(Color background) {
         const SDL_Color clear = Premultiplied(background, background.a);
         for (const SDL_Rect& part : m_damage) {
             SDL_RenderSetClipRect(m_device, nullptr);
@@ -285,14 +310,7 @@ private:
                 if (SDL_HasIntersection(&command.reach, &part)) Play(command, &part);
             }
         }
-        m_screen = nullptr;
-        SDL_SetRenderTarget(m_device, nullptr);
         SDL_RenderSetClipRect(m_device, nullptr);
-        SDL_SetTextureBlendMode(m_canvas.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(m_canvas.get(), SDL_ScaleModeNearest);
-        SDL_RenderCopy(m_device, m_canvas.get(), nullptr, nullptr);
-        m_canvasHoldsShown = true;
-        return true;
     }
 
     /// Each command's reach, once its patches are known.
@@ -316,10 +334,9 @@ private:
     void FindDamage(Color background, Quality quality) {
         m_damage.clear();
         m_slight.clear();
-        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
         if (!m_shown.valid || m_shown.size != m_size || m_shown.quality != quality ||
             m_shown.background != background) {
-            return m_damage.push_back(whole);
+            return m_damage.push_back(Whole());
         }
         const std::vector<Command>& before = m_shown.commands;
         // Both lists are walked in step; where they part, the nearer of the next commands alike is taken as where
@@ -410,9 +427,14 @@ private:
         if (!near(a.tint.r, b.tint.r) || !near(a.tint.g, b.tint.g) || !near(a.tint.b, b.tint.b) ||
             !near(a.tint.a, b.tint.a) || !near(a.light, b.light))
             return Change::Seen;
-        const Vec2 size = now.tile ? Vec2(now.tile->width, now.tile->height) : Vec2{1, 1};
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
-            if ((a.toScreen.Apply(corner) - b.toScreen.Apply(corner)).Length() > kSlightShift) return Change::Seen;
+        // Of a picture larger than the screen, or mostly hidden, only the pixels that show count: a change of place
+        // moves those within the rectangle around them by at most as much as it moves one of its corners.
+        if (!a.toScreen.IsInvertible()) return Change::Seen;
+        const Matrix move = b.toScreen * a.toScreen.Inverse();
+        const SDL_Rect& r = old.reach;
+        for (const Vec2 corner :
+             {Vec2(r.x, r.y), Vec2(r.x + r.w, r.y), Vec2(r.x + r.w, r.y + r.h), Vec2(r.x, r.y + r.h)}) {
+            if ((move.Apply(corner) - corner).Length() > kSlightShift) return Change::Seen;
         }
         return Change::Slight;
     }
@@ -420,7 +442,7 @@ private:
     /// Adds a rectangle to the damage, joined with those that it would cover together with little more. Parts may
     /// overlap: their common pixels are drawn twice, alike.
     void Damage(SDL_Rect rect) {
-        const SDL_Rect whole{0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)};
+        const SDL_Rect whole = Whole();
         if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
         for (bool joined = true; joined;) {
             joined = false;
@@ -672,6 +694,7 @@ private:
     }
 
     SDL_Renderer* m_device;
+    bool m_windowKept;  ///< The window's buffer keeps what was drawn into it, and is shown in parts.
     TextureCache m_cache;
     Vec2 m_size;
     Quality m_quality = Quality::High;
@@ -720,7 +743,8 @@ private:
     std::size_t m_depth = 0;
 };
 
-Renderer::Renderer(SDL_Renderer* device) : m_implementation(std::make_unique<Implementation>(device)) {}
+Renderer::Renderer(SDL_Renderer* device, WindowBuffer window)
+    : m_implementation(std::make_unique<Implementation>(device, window)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Stage& stage) {
@@ -731,6 +755,8 @@ bool Renderer::DrawChanged(const Stage& stage) {
     return m_implementation->Draw(stage, stage.ScreenMatrix(), stage.ScreenSize(), stage.GetQuality(), {}, false,
                                   /*unlessShown=*/true);
 }
+
+std::span<const SDL_Rect> Renderer::ChangedParts() const { return m_implementation->ChangedParts(); }
 
 void Renderer::ForgetShown() { m_implementation->ForgetShown(); }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "runtime/system/Parallel.h"
@@ -10,7 +11,69 @@
 namespace rt {
 namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Whether a list of names apart by spaces holds the name.
+bool Lists(const char* names, std::string_view name) {
+    for (std::string_view rest = names ? names : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
 }  // namespace
+
+/// Without a graphics card, a swap hands the system every pixel of the window, and a frame drawn only where it changed
+/// must first be copied whole into the buffer that is swapped. Where the system's GL on X can put part of the back
+/// buffer on the screen, the back buffer is never swapped instead: it keeps what was drawn into it, and only what
+/// changed is drawn and put on the screen. With a graphics card, whole frames cost little and a swap keeps them in
+/// step with the screen, so frames are swapped there.
+class Surface::PartsOnScreen {
+public:
+    /// Null where the window's GL cannot put parts on the screen, or draws on a graphics card.
+    static std::unique_ptr<PartsOnScreen> Find() {
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
+        const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"));
+        const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+        const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+        if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensions) return nullptr;
+        void* const context = currentContext();
+        void* const display = currentDisplay();
+        const unsigned long drawable = currentDrawable();
+        if (!context || !display || !drawable) return nullptr;
+        constexpr int kScreen = 0x800C;
+        int screen = 0;
+        if (queryContext(display, context, kScreen, &screen) != 0) screen = 0;
+        const char* const names = extensions(display, screen);
+        if (!Lists(names, "GLX_MESA_copy_sub_buffer") || !Lists(names, "GLX_MESA_query_renderer")) return nullptr;
+        const auto queryRenderer =
+            reinterpret_cast<int (*)(int, unsigned*)>(find("glXQueryCurrentRendererIntegerMESA"));
+        const auto copy = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+        constexpr int kAccelerated = 0x8186;
+        unsigned accelerated = 1;
+        if (!queryRenderer || !copy || !queryRenderer(kAccelerated, &accelerated) || accelerated != 0) return nullptr;
+        return std::unique_ptr<PartsOnScreen>(new PartsOnScreen(display, drawable, copy));
+    }
+
+    /// `height` is the window's, in pixels: the system counts rows from the bottom.
+    void Put(std::span<const SDL_Rect> parts, int height) const {
+        for (const SDL_Rect& part : parts)
+            m_copy(m_display, m_drawable, part.x, height - part.y - part.h, part.w, part.h);
+    }
+
+private:
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    PartsOnScreen(void* display, unsigned long drawable, CopySubBuffer copy)
+        : m_display(display), m_drawable(drawable), m_copy(copy) {}
+
+    void* m_display;
+    unsigned long m_drawable;
+    CopySubBuffer m_copy;
+};
 
 Surface::Surface() {
     // Mesa's CPU driver draws on a thread for each processor unless it is told otherwise. Leaving one processor to the
@@ -57,7 +120,9 @@ void Surface::Open(const std::string& title, Vec2 size, unsigned flags) {
     if (!m_window) Fail("Cannot open a window");
     m_device = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!m_device) Fail("Cannot start the graphics driver");
-    m_renderer = std::make_unique<Renderer>(m_device);
+    m_parts = PartsOnScreen::Find();
+    m_renderer =
+        std::make_unique<Renderer>(m_device, m_parts ? Renderer::WindowBuffer::Kept : Renderer::WindowBuffer::Swapped);
 }
 
 Vec2 Surface::PixelSize() const {
@@ -66,6 +131,11 @@ Vec2 Surface::PixelSize() const {
     return Vec2(width, height);
 }
 
-void Surface::Present() { SDL_RenderPresent(m_device); }
+void Surface::Present(std::span<const SDL_Rect> parts) {
+    if (!m_parts) return SDL_RenderPresent(m_device);
+    // What SDL still holds is drawn first, with its GL made current.
+    SDL_RenderFlush(m_device);
+    m_parts->Put(parts, static_cast<int>(PixelSize().y));
+}
 
 }  // namespace rt

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "runtime/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace rt {
@@ -21,15 +23,21 @@ public:
     SDL_Window* Window() const { return m_window; }
     Renderer& GetRenderer() const { return *m_renderer; }
     Vec2 PixelSize() const;
-    void Present();
+    /// Shows the frame drawn: at least the given parts of it, in pixels, where the rest stays as the window shows it.
+    void Present(std::span<const SDL_Rect> parts);
+    /// Whether the window's back buffer is never swapped, and only the parts that changed are shown.
+    bool PresentsInParts() const { return m_parts != nullptr; }
 
 private:
+    class PartsOnScreen;
+
     Surface();
     void Open(const std::string& title, Vec2 size, unsigned flags);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_device = nullptr;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<PartsOnScreen> m_parts;
 };
 
 }  // namespace rt
