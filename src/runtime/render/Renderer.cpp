@@ -1,11 +1,10 @@
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
-#include <deque>
-#include <limits>
 #include <span>
 
 #include "runtime/render/Coverage.h"
+#include "runtime/render/Damage.h"
 #include "runtime/render/TextureCache.h"
 
 namespace rt {
@@ -28,50 +27,6 @@ SDL_Rect ToPixelGrid(const Rect& rect) {
     return {left, top, static_cast<int>(std::lround(rect.Right())) - left,
             static_cast<int>(std::lround(rect.Bottom())) - top};
 }
-
-/// A convex outline on the screen, corner after corner, in either direction.
-using Outline = std::vector<Vec2>;
-
-/// What a clip inherits from those above it.
-struct Inherited {
-    Matrix toScreen;
-    Color tint{1, 1, 1, 1};
-    double light = 0;
-    Rect scissor;
-    const Outline* outline = nullptr;  ///< What is drawn is cut to it as well. It lasts the frame.
-
-    friend bool operator==(const Inherited& one, const Inherited& other) {
-        const bool sameOutline =
-            one.outline && other.outline ? *one.outline == *other.outline : one.outline == other.outline;
-        return one.toScreen == other.toScreen && one.tint == other.tint && one.light == other.light &&
-               one.scissor == other.scissor && sameOutline;
-    }
-};
-
-struct Command {
-    enum class Kind { Picture, Fill, BeginLayer, ApplyMask };
-
-    Kind kind;
-    Inherited state;
-    const Tile* tile = nullptr;
-    std::size_t firstPatch = 0;  ///< What is to be seen of the tile, in the frame's list of patches.
-    std::size_t endPatch = 0;
-    std::uint64_t upload = 0;  ///< The tile's, as it is drawn. The tile itself may be gone by the next frame.
-    SDL_Rect reach{};          ///< The pixels that it may change, on the screen or in its layer.
-};
-
-/// Whether two commands are of the same clip's picture or kind, as far as one frame can tell from the next.
-bool AreAlike(const Command& one, const Command& other) { return one.kind == other.kind && one.tile == other.tile; }
-
-/// The pixels that a rectangle touches, and one more all round for rounding.
-SDL_Rect Touched(const Rect& rect) {
-    if (rect.Empty()) return {};
-    const int left = static_cast<int>(std::floor(rect.x)) - 1, top = static_cast<int>(std::floor(rect.y)) - 1;
-    return {left, top, static_cast<int>(std::ceil(rect.Right())) + 1 - left,
-            static_cast<int>(std::ceil(rect.Bottom())) + 1 - top};
-}
-
-long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
 Rect ToRect(const PixelRect& pixels) { return Rect(pixels.x, pixels.y, pixels.width, pixels.height); }
 
@@ -161,9 +116,9 @@ public:
         m_quality = quality;
         m_stageToScreen = toScreen * root.StageMatrix().Inverse();
         m_cache.BeginFrame(size, quality, patient);
-        m_looksAhead = !patient && ++m_frame % TextureCache::kLeaseFrames == 0;
-        m_commands.clear();
-        m_outlines.clear();
+        m_looksAhead = !patient && ++m_frameNumber % TextureCache::kLeaseFrames == 0;
+        m_frame.commands.clear();
+        m_frame.outlines.clear();
         CollectContent(root, {.toScreen = toScreen, .scissor = {0, 0, size.x, size.y}});
         m_cache.PaintNeeded();
         FindVisiblePatches();
@@ -175,18 +130,18 @@ public:
         if (!forWindow || !unlessShown) {
             PlayWhole(background);
             m_canvasHoldsShown = m_canvasHoldsShown && !forWindow;
-            if (forWindow) m_damage.assign(1, Whole());
+            if (forWindow) m_shown.DamageAll(m_size);
         } else {
             drew = DrawChanges(background, quality);
         }
-        if (forWindow && drew) KeepAsShown(background, quality);
+        if (forWindow && drew) m_shown.Keep(m_frame, {m_size, quality, background});
         m_cache.EndFrame();
         return drew;
     }
 
     /// The window's picture may have been lost, and so may the canvas.
     void ForgetShown() {
-        m_shown.valid = false;
+        m_shown.Forget();
         m_canvasHoldsShown = false;
     }
 
@@ -199,7 +154,7 @@ public:
     }
 
     SDL_Renderer* Device() const { return m_device; }
-    std::span<const SDL_Rect> ChangedParts() const { return m_damage; }
+    std::span<const SDL_Rect> ChangedParts() const { return m_shown.Damage(); }
     const TextureCache& Cache() const { return m_cache; }
 
 private:
@@ -228,18 +183,18 @@ private:
             if (IsUpright(*rectangle)) return CollectContent(clip, state);
             if (state.outline) rectangle = CutOutline(*rectangle, *state.outline);
             if (rectangle->size() < 3) return;
-            state.outline = &m_outlines.emplace_back(std::move(*rectangle));
+            state.outline = &m_frame.outlines.emplace_back(std::move(*rectangle));
             return CollectContent(clip, state);
         }
         state.scissor = state.scissor.Intersected(mask.Bounds(maskToScreen).Grown(1));
         if (state.scissor.Empty()) return;
-        m_commands.push_back({Command::Kind::BeginLayer, state});
+        m_frame.commands.push_back({Command::Kind::BeginLayer, state});
         CollectContent(clip, state);
-        m_commands.push_back({Command::Kind::BeginLayer, state});
+        m_frame.commands.push_back({Command::Kind::BeginLayer, state});
         ++m_insideMasks;
         CollectContent(mask, {.toScreen = maskToScreen, .scissor = state.scissor});
         --m_insideMasks;
-        m_commands.push_back({Command::Kind::ApplyMask, state});
+        m_frame.commands.push_back({Command::Kind::ApplyMask, state});
     }
 
     void PlayWhole(Color background) {
@@ -247,7 +202,7 @@ private:
         const SDL_Color clear = Premultiplied(background, background.a);
         SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(m_device);
-        for (const Command& command : m_commands) Play(command, nullptr);
+        for (const Command& command : m_frame.commands) Play(command, nullptr);
         SDL_RenderSetClipRect(m_device, nullptr);
     }
 
@@ -255,14 +210,14 @@ private:
     /// damage then holds the parts that it drew. Where the window's buffer keeps what was drawn into it, that is
     /// drawn straight into it. Otherwise it is drawn into a canvas of the renderer's own, which is then copied whole.
     bool DrawChanges(Color background, Quality quality) {
-        FindDamage(background, quality);
+        const std::vector<SDL_Rect>& damage = m_shown.FindDamage(m_frame, {m_size, quality, background});
         long damaged = 0;
-        for (const SDL_Rect& part : m_damage) damaged += Area(part);
-        if (m_damage.empty()) return false;
+        for (const SDL_Rect& part : damage) damaged += Area(part);
+        if (damage.empty()) return false;
         const bool large = static_cast<double>(damaged) > kMostRedrawnInParts * static_cast<double>(Area(Whole()));
         if (m_windowKept) {
-            if (large) DamageAll();
-            KeepSlightChanges();
+            if (large) m_shown.DamageAll(m_size);
+            m_shown.KeepSlightChanges(m_frame);
             DrawDamage(background);
             return true;
         }
@@ -270,13 +225,13 @@ private:
         // parts and copying the canvas costs more than it saves: such frames are drawn straight into the window.
         m_largeShare += ((large ? 1.0 : 0.0) - m_largeShare) / kLargeShareFrames;
         if (m_largeShare > kMostLargeShare || (large && !m_canvasHoldsShown)) {
-            DamageAll();
+            m_shown.DamageAll(m_size);
             m_canvasHoldsShown = false;
             PlayWhole(background);
             return true;
         }
-        if (large || !m_canvasHoldsShown) DamageAll();
-        KeepSlightChanges();
+        if (large || !m_canvasHoldsShown) m_shown.DamageAll(m_size);
+        m_shown.KeepSlightChanges(m_frame);
         if (!m_canvas) m_canvas = MakeTarget(m_size);
         SDL_SetRenderTarget(m_device, m_canvas.get());
         m_screen = m_canvas.get();
@@ -292,21 +247,15 @@ private:
 
     SDL_Rect Whole() const { return {0, 0, static_cast<int>(m_size.x), static_cast<int>(m_size.y)}; }
 
-    /// The whole window is drawn anew, and what changed slightly is drawn as it is now.
-    void DamageAll() {
-        m_damage.assign(1, Whole());
-        m_slight.clear();
-    }
-
     /// Draws each part of the damage anew, over what the target holds.
     void DrawDamage(Color background) {
         const SDL_Color clear = Premultiplied(background, background.a);
-        for (const SDL_Rect& part : m_damage) {
+        for (const SDL_Rect& part : m_shown.Damage()) {
             SDL_RenderSetClipRect(m_device, nullptr);
             SDL_SetRenderDrawBlendMode(m_device, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(m_device, &part);
-            for (const Command& command : m_commands) {
+            for (const Command& command : m_frame.commands) {
                 if (SDL_HasIntersection(&command.reach, &part)) Play(command, &part);
             }
         }
@@ -315,159 +264,17 @@ private:
 
     /// Each command's reach, once its patches are known.
     void FindReaches() {
-        for (Command& command : m_commands) {
+        for (Command& command : m_frame.commands) {
             const Inherited& state = command.state;
             Rect area = state.scissor;
             if (command.kind == Command::Kind::Fill) area = state.toScreen.Apply(Rect(0, 0, 1, 1));
             if (command.tile) {
                 area = {};
-                for (const Patch& patch : PatchesOf(command))
+                for (const Patch& patch : m_frame.PatchesOf(command))
                     area = area.United(state.toScreen.Apply(ToRect(patch.pixels)));
             }
             command.reach = Touched(area.Intersected(state.scissor));
         }
-    }
-
-    /// The parts of the screen where this frame's commands may draw otherwise than those of the frame shown, as a
-    /// few rectangles apart. What a command draws follows from its state, its tile's pixels and the patches of it
-    /// that show; so a pixel that only commands alike in both frames reach, in the same order, stays as it is.
-    void FindDamage(Color background, Quality quality) {
-        m_damage.clear();
-        m_slight.clear();
-        if (!m_shown.valid || m_shown.size != m_size || m_shown.quality != quality ||
-            m_shown.background != background) {
-            return m_damage.push_back(Whole());
-        }
-        const std::vector<Command>& before = m_shown.commands;
-        // Both lists are walked in step; where they part, the nearer of the next commands alike is taken as where
-        // they meet again, and everything passed on the way has changed.
-        const auto findAhead = [](const std::vector<Command>& list, std::size_t from, const Command& wanted) {
-            for (std::size_t i = from; i < list.size() && i < from + kLookAhead; ++i) {
-                if (AreAlike(list[i], wanted)) return i - from;
-            }
-            return kLookAhead;
-        };
-        std::size_t i = 0, j = 0;
-        while (i < before.size() || j < m_commands.size()) {
-            if (i == before.size() || j == m_commands.size()) {
-                Damage(i < before.size() ? before[i++].reach : m_commands[j++].reach);
-                continue;
-            }
-            if (AreAlike(before[i], m_commands[j])) {
-                const Change change = Compare(before[i], m_commands[j]);
-                if (change == Change::Slight) m_slight.push_back({i, j});
-                if (change == Change::Seen) {
-                    Damage(before[i].reach);
-                    Damage(m_commands[j].reach);
-                }
-                ++i, ++j;
-                continue;
-            }
-            const std::size_t oldSkip = findAhead(before, i + 1, m_commands[j]) + 1;
-            const std::size_t newSkip = findAhead(m_commands, j + 1, before[i]) + 1;
-            if (oldSkip <= kLookAhead && oldSkip <= newSkip) {
-                for (const std::size_t end = i + oldSkip; i < end;) Damage(before[i++].reach);
-            } else if (newSkip <= kLookAhead) {
-                for (const std::size_t end = j + newSkip; j < end;) Damage(m_commands[j++].reach);
-            } else {
-                Damage(before[i++].reach);
-                Damage(m_commands[j++].reach);
-            }
-        }
-        // Each part costs the driver a draw of every command that reaches it: the two parts that cover the fewest
-        // pixels more together are joined, until few are left.
-        while (m_damage.size() > kMostDamagedParts) {
-            std::size_t first = 0, second = 1;
-            long leastAdded = std::numeric_limits<long>::max();
-            for (std::size_t one = 0; one < m_damage.size(); ++one) {
-                for (std::size_t other = one + 1; other < m_damage.size(); ++other) {
-                    SDL_Rect both;
-                    SDL_UnionRect(&m_damage[one], &m_damage[other], &both);
-                    if (const long added = Area(both) - Area(m_damage[one]) - Area(m_damage[other]);
-                        added < leastAdded) {
-                        leastAdded = added;
-                        first = one;
-                        second = other;
-                    }
-                }
-            }
-            SDL_UnionRect(&m_damage[first], &m_damage[second], &m_damage[first]);
-            m_damage.erase(m_damage.begin() + static_cast<std::ptrdiff_t>(second));
-        }
-    }
-
-    /// What changed only slightly is drawn, and stays, as the window shows it: whole, and never in two states.
-    void KeepSlightChanges() {
-        for (const auto [before, now] : m_slight) {
-            Command& command = m_commands[now];
-            const Outline* outline = command.state.outline;
-            command.state = m_shown.commands[before].state;
-            command.state.outline = outline;
-            command.reach = m_shown.commands[before].reach;
-        }
-        m_slight.clear();
-    }
-
-    enum class Change { None, Slight, Seen };
-
-    /// How two commands alike differ. A picture moved by a fraction of a pixel or a shade less than a step of 255,
-    /// from where the window shows it, has changed only slightly; drawn as it was, it is not to be seen.
-    Change Compare(const Command& old, const Command& now) const {
-        if (old.upload != now.upload ||
-            !std::ranges::equal(std::span(m_shown.patches).subspan(old.firstPatch, old.endPatch - old.firstPatch),
-                                PatchesOf(now)))
-            return Change::Seen;
-        const Inherited &a = old.state, &b = now.state;
-        if (a == b) return Change::None;
-        const bool sameOutline = a.outline && b.outline ? *a.outline == *b.outline : a.outline == b.outline;
-        if (now.kind == Command::Kind::BeginLayer || now.kind == Command::Kind::ApplyMask || !sameOutline ||
-            a.scissor != b.scissor)
-            return Change::Seen;
-        const auto near = [](double one, double other) { return std::abs(one - other) <= kSlightShade; };
-        if (!near(a.tint.r, b.tint.r) || !near(a.tint.g, b.tint.g) || !near(a.tint.b, b.tint.b) ||
-            !near(a.tint.a, b.tint.a) || !near(a.light, b.light))
-            return Change::Seen;
-        // Of a picture larger than the screen, or mostly hidden, only the pixels that show count: a change of place
-        // moves those within the rectangle around them by at most as much as it moves one of its corners.
-        if (!a.toScreen.IsInvertible()) return Change::Seen;
-        const Matrix move = b.toScreen * a.toScreen.Inverse();
-        const SDL_Rect& r = old.reach;
-        for (const Vec2 corner :
-             {Vec2(r.x, r.y), Vec2(r.x + r.w, r.y), Vec2(r.x + r.w, r.y + r.h), Vec2(r.x, r.y + r.h)}) {
-            if ((move.Apply(corner) - corner).Length() > kSlightShift) return Change::Seen;
-        }
-        return Change::Slight;
-    }
-
-    /// Adds a rectangle to the damage, joined with those that it would cover together with little more. Parts may
-    /// overlap: their common pixels are drawn twice, alike.
-    void Damage(SDL_Rect rect) {
-        const SDL_Rect whole = Whole();
-        if (!SDL_IntersectRect(&rect, &whole, &rect)) return;
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (auto part = m_damage.begin(); part != m_damage.end(); ++part) {
-                SDL_Rect both;
-                SDL_UnionRect(&rect, &*part, &both);
-                if (Area(both) > (Area(rect) + Area(*part)) * 5 / 4 + kJoinedArea) continue;
-                rect = both;
-                m_damage.erase(part);
-                joined = true;
-                break;
-            }
-        }
-        m_damage.push_back(rect);
-    }
-
-    /// Swaps rather than copies: the outlines that the commands point to stay where they are.
-    void KeepAsShown(Color background, Quality quality) {
-        m_shown.valid = true;
-        m_shown.size = m_size;
-        m_shown.quality = quality;
-        m_shown.background = background;
-        std::swap(m_shown.commands, m_commands);
-        std::swap(m_shown.patches, m_patches);
-        std::swap(m_shown.outlines, m_outlines);
     }
 
     void CollectContent(const Clip& clip, const Inherited& state) {
@@ -484,7 +291,7 @@ private:
             state.toScreen = state.toScreen * Matrix{bounds.width, 0, 0, bounds.height, bounds.x, bounds.y};
             state.tint = {state.tint.r * flat->r, state.tint.g * flat->g, state.tint.b * flat->b,
                           state.tint.a * flat->a};
-            if (inSight) m_commands.push_back({Command::Kind::Fill, state});
+            if (inSight) m_frame.commands.push_back({Command::Kind::Fill, state});
             return;
         }
         // What is out of sight is asked for all the same, so that it is ready when it comes into view.
@@ -494,7 +301,7 @@ private:
             state.toScreen = toScreen * tile.toPixels.Inverse();
             if (state.toScreen.Apply(Rect(0, 0, tile.width, tile.height)).Intersected(state.scissor).Empty()) continue;
             m_cache.Need(tile);
-            m_commands.push_back({Command::Kind::Picture, state, &tile});
+            m_frame.commands.push_back({Command::Kind::Picture, state, &tile});
         }
     }
 
@@ -503,9 +310,9 @@ private:
     /// rectangles as their rows allow.
     void FindVisiblePatches() {
         m_coverage.Reset(m_size);
-        m_patches.clear();
+        m_frame.patches.clear();
         int layers = 0;
-        for (auto command = m_commands.rbegin(); command != m_commands.rend(); ++command) {
+        for (auto command = m_frame.commands.rbegin(); command != m_frame.commands.rend(); ++command) {
             if (command->kind == Command::Kind::ApplyMask) layers += 2;
             if (command->kind == Command::Kind::BeginLayer) --layers;
             if (!command->tile) continue;
@@ -515,18 +322,18 @@ private:
             const auto onScreen = [&](const Patch& patch) {
                 return state.toScreen.Apply(ToRect(patch.pixels)).Intersected(state.scissor);
             };
-            command->firstPatch = m_patches.size();
+            command->firstPatch = m_frame.patches.size();
             m_opaqueCells.clear();
             for (const Patch& patch : command->tile->patches) {
                 const Rect cell = onScreen(patch);
                 if (m_coverage.Hides(cell)) continue;
                 if (patch.opaque) m_opaqueCells.push_back(cell);
-                Patch* run = m_patches.size() > command->firstPatch ? &m_patches.back() : nullptr;
+                Patch* run = m_frame.patches.size() > command->firstPatch ? &m_frame.patches.back() : nullptr;
                 if (run && run->pixels.y == patch.pixels.y && run->pixels.x + run->pixels.width == patch.pixels.x) {
                     run->pixels.width += patch.pixels.width;
                     run->opaque = run->opaque && patch.opaque;
                 } else {
-                    m_patches.push_back(patch);
+                    m_frame.patches.push_back(patch);
                 }
             }
             if (KeepsEdgesUpright(state.toScreen)) {
@@ -536,7 +343,7 @@ private:
             }
             if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
             // What is hidden stays hidden while a slight change of what hides it is not drawn.
-            for (const Rect& cell : m_opaqueCells) m_coverage.Add(cell.Grown(-kSlightShift - 0.05));
+            for (const Rect& cell : m_opaqueCells) m_coverage.Add(cell.Grown(-ShownFrame::kSlightShift - 0.05));
         }
     }
 
@@ -546,50 +353,46 @@ private:
         int rowTop = 0;
         m_rowAbove.clear();
         m_row.clear();
-        for (std::size_t i = command.firstPatch; i < m_patches.size(); ++i) {
-            const Patch run = m_patches[i];
+        for (std::size_t i = command.firstPatch; i < m_frame.patches.size(); ++i) {
+            const Patch run = m_frame.patches[i];
             if (i == command.firstPatch || run.pixels.y != rowTop) {
                 std::swap(m_rowAbove, m_row);
                 m_row.clear();
                 rowTop = run.pixels.y;
             }
             const auto above = std::ranges::find_if(m_rowAbove, [&](std::size_t index) {
-                const PixelRect& rect = m_patches[index].pixels;
+                const PixelRect& rect = m_frame.patches[index].pixels;
                 return rect.x == run.pixels.x && rect.width == run.pixels.width && rect.y + rect.height == rowTop;
             });
             if (above == m_rowAbove.end()) {
-                m_patches[kept] = run;
+                m_frame.patches[kept] = run;
                 m_row.push_back(kept++);
                 continue;
             }
-            Patch& rectangle = m_patches[*above];
+            Patch& rectangle = m_frame.patches[*above];
             rectangle.pixels.height += run.pixels.height;
             rectangle.opaque = rectangle.opaque && run.opaque;
             m_row.push_back(*above);
         }
-        m_patches.resize(kept);
+        m_frame.patches.resize(kept);
         command.endPatch = kept;
     }
 
     /// Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered, so
     /// such a picture is drawn as one rectangle around all of its patches that show.
     void JoinAll(Command& command) {
-        if (m_patches.size() - command.firstPatch > 1) {
-            const auto runs = std::span(m_patches).subspan(command.firstPatch);
+        if (m_frame.patches.size() - command.firstPatch > 1) {
+            const auto runs = std::span(m_frame.patches).subspan(command.firstPatch);
             int left = runs.front().pixels.x, right = left, top = runs.front().pixels.y, bottom = top;
             for (const Patch& run : runs) {
                 left = std::min(left, run.pixels.x);
                 right = std::max(right, run.pixels.x + run.pixels.width);
                 bottom = std::max(bottom, run.pixels.y + run.pixels.height);
             }
-            m_patches.resize(command.firstPatch);
-            m_patches.push_back({{left, top, right - left, bottom - top}, false});
+            m_frame.patches.resize(command.firstPatch);
+            m_frame.patches.push_back({{left, top, right - left, bottom - top}, false});
         }
-        command.endPatch = m_patches.size();
-    }
-
-    std::span<const Patch> PatchesOf(const Command& command) const {
-        return std::span(m_patches).subspan(command.firstPatch, command.endPatch - command.firstPatch);
+        command.endPatch = m_frame.patches.size();
     }
 
     /// Draws only within `part`, if there is one.
@@ -604,7 +407,7 @@ private:
         }
         if (SDL_RectEmpty(&scissor)) return;
         SDL_RenderSetClipRect(m_device, &scissor);
-        if (command.tile) return DrawTile(*command.tile, PatchesOf(command), state, scissor);
+        if (command.tile) return DrawTile(*command.tile, m_frame.PatchesOf(command), state, scissor);
         AddQuad(state.toScreen, {0, 0, 1, 1}, {1, 1}, Premultiplied(state.tint, state.tint.a), state.outline);
         Flush(nullptr, BlendOver());
     }
@@ -699,46 +502,24 @@ private:
     Vec2 m_size;
     Quality m_quality = Quality::High;
     Matrix m_stageToScreen;
-    long m_frame = 0;
+    long m_frameNumber = 0;
     bool m_looksAhead = false;  ///< Now and then, hidden clips are gone through too, to have their pictures ready.
     int m_insideMasks = 0;
-    std::vector<Command> m_commands;
-    std::deque<Outline> m_outlines;  ///< Those of this frame's commands; a deque keeps them in place.
+    Frame m_frame;
     Coverage m_coverage;
-    std::vector<Patch> m_patches;
     std::vector<Rect> m_opaqueCells;             ///< Those of the command in hand that are not hidden.
-    std::vector<std::size_t> m_rowAbove, m_row;  ///< Where the rectangles that reach a row are in `m_patches`.
+    std::vector<std::size_t> m_rowAbove, m_row;  ///< Where the rectangles that reach a row are in `m_frame.patches`.
     std::vector<SDL_Vertex> m_vertices;
     SDL_Texture* m_screen = nullptr;  ///< Where the frame is drawn, under its layers.
     /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
     static constexpr double kMostRedrawnInParts = 0.5;
-    static constexpr std::size_t kMostDamagedParts = 16;
     /// The share of recent frames with large changes beyond which every changed frame is drawn whole.
     static constexpr double kMostLargeShare = 0.1;
     static constexpr double kLargeShareFrames = 30;
     double m_largeShare = 0;
-    static constexpr long kJoinedArea = 32 * 32;
-    static constexpr std::size_t kLookAhead = 24;
-    static constexpr double kSlightShift = 0.25;
-    static constexpr double kSlightShade = 1 / 255.0;
-    std::vector<SDL_Rect> m_damage;
-    /// Commands alike in the frame shown and in this one, by their places in either, that changed only slightly.
-    struct Pair {
-        std::size_t before, now;
-    };
-    std::vector<Pair> m_slight;
     TexturePtr m_canvas{nullptr, SDL_DestroyTexture};
     bool m_canvasHoldsShown = false;  ///< The canvas holds the frame that the window shows.
-    /// What the window shows: the last frame drawn for it.
-    struct {
-        bool valid = false;
-        Vec2 size;
-        Quality quality = Quality::High;
-        Color background;
-        std::vector<Command> commands;
-        std::vector<Patch> patches;
-        std::deque<Outline> outlines;
-    } m_shown;
+    ShownFrame m_shown;
     std::vector<TexturePtr> m_layers;  ///< Scratch targets for masks, by depth.
     std::size_t m_depth = 0;
 };
