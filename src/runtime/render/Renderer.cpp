@@ -324,22 +324,29 @@ private:
             };
             command->firstPatch = m_frame.patches.size();
             m_opaqueCells.clear();
+            // Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered,
+            // and so can the cuts of an outline; cells that meet along whole edges cannot. Such a picture is drawn
+            // cell by cell, or where an outline cuts it as one rectangle around its cells.
+            const bool upright = KeepsEdgesUpright(state.toScreen);
             for (const Patch& patch : command->tile->patches) {
                 const Rect cell = onScreen(patch);
                 if (m_coverage.Hides(cell)) continue;
                 if (patch.opaque) m_opaqueCells.push_back(cell);
                 Patch* run = m_frame.patches.size() > command->firstPatch ? &m_frame.patches.back() : nullptr;
-                if (run && run->pixels.y == patch.pixels.y && run->pixels.x + run->pixels.width == patch.pixels.x) {
+                if (upright && run && run->pixels.y == patch.pixels.y &&
+                    run->pixels.x + run->pixels.width == patch.pixels.x) {
                     run->pixels.width += patch.pixels.width;
                     run->opaque = run->opaque && patch.opaque;
                 } else {
                     m_frame.patches.push_back(patch);
                 }
             }
-            if (KeepsEdgesUpright(state.toScreen)) {
+            if (upright) {
                 JoinRows(*command);
-            } else {
+            } else if (state.outline) {
                 JoinAll(*command);
+            } else {
+                command->endPatch = m_frame.patches.size();
             }
             if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
             // What is hidden stays hidden while a slight change of what hides it is not drawn.
@@ -378,8 +385,7 @@ private:
         command.endPatch = kept;
     }
 
-    /// Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered, so
-    /// such a picture is drawn as one rectangle around all of its patches that show.
+    /// One rectangle around all of the command's patches that show.
     void JoinAll(Command& command) {
         if (m_frame.patches.size() - command.firstPatch > 1) {
             const auto runs = std::span(m_frame.patches).subspan(command.firstPatch);
