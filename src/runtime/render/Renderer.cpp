@@ -250,11 +250,17 @@ private:
     /// Draws each part of the damage anew, over what the target holds.
     void DrawDamage(Color background) {
         const SDL_Color clear = Premultiplied(background, background.a);
+        const SDL_Rect whole = Whole();
         for (const SDL_Rect& part : m_shown.Damage()) {
             SDL_RenderSetClipRect(m_device, nullptr);
             SDL_SetRenderDrawBlendMode(m_device, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(m_device, clear.r, clear.g, clear.b, clear.a);
-            SDL_RenderFillRect(m_device, &part);
+            // The driver clears a whole target far more quickly than it fills a rectangle.
+            if (SDL_RectEquals(&part, &whole)) {
+                SDL_RenderClear(m_device);
+            } else {
+                SDL_RenderFillRect(m_device, &part);
+            }
             for (const Command& command : m_frame.commands) {
                 if (SDL_HasIntersection(&command.reach, &part)) Play(command, &part);
             }
