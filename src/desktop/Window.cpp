@@ -69,6 +69,7 @@ Window::Window(rt::Runtime& runtime, const std::string& title)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
+    m_surface->BeginFrame();
     m_stage.SetScreenSize(m_surface->PixelSize());
 }
 
@@ -119,6 +120,7 @@ void Window::Draw() {
     if (IsAway()) return;
     if (const bool hand = m_stage.ShowsHandCursor(); hand != std::exchange(m_showsHand, hand))
         SDL_SetCursor(hand ? m_hand : SDL_GetDefaultCursor());
+    m_surface->BeginFrame();
     m_stage.SetScreenSize(m_surface->PixelSize());
     // A still scene costs nothing to show: without a graphics card, drawing and presenting it took two processors.
     if (rt::Renderer& renderer = m_surface->GetRenderer(); renderer.DrawChanged(m_stage))

@@ -58,10 +58,13 @@ public:
         return std::unique_ptr<PartsOnScreen>(new PartsOnScreen(display, drawable, copy));
     }
 
-    /// `height` is the window's, in pixels: the system counts rows from the bottom.
-    void Put(std::span<const SDL_Rect> parts, int height) const {
-        for (const SDL_Rect& part : parts)
-            m_copy(m_display, m_drawable, part.x, height - part.y - part.h, part.w, part.h);
+    /// `size` is the back buffer's, in pixels: the system counts rows from the bottom, and takes nothing beyond it.
+    void Put(std::span<const SDL_Rect> parts, Vec2 size) const {
+        const SDL_Rect buffer{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        for (SDL_Rect part : parts) {
+            if (SDL_IntersectRect(&part, &buffer, &part))
+                m_copy(m_display, m_drawable, part.x, buffer.h - part.y - part.h, part.w, part.h);
+        }
     }
 
 private:
@@ -131,11 +134,18 @@ Vec2 Surface::PixelSize() const {
     return Vec2(width, height);
 }
 
+void Surface::BeginFrame() {
+    if (!m_parts || PixelSize() == m_bufferSize) return;
+    SDL_RenderPresent(m_device);
+    m_bufferSize = PixelSize();
+    m_renderer->ForgetShown();
+}
+
 void Surface::Present(std::span<const SDL_Rect> parts) {
     if (!m_parts) return SDL_RenderPresent(m_device);
     // What SDL still holds is drawn first, with its GL made current.
     SDL_RenderFlush(m_device);
-    m_parts->Put(parts, static_cast<int>(PixelSize().y));
+    m_parts->Put(parts, m_bufferSize);
 }
 
 }  // namespace rt

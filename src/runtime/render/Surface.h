@@ -23,6 +23,9 @@ public:
     SDL_Window* Window() const { return m_window; }
     Renderer& GetRenderer() const { return *m_renderer; }
     Vec2 PixelSize() const;
+    /// Gets the window ready for a frame. Where its back buffer is kept, the system gives it its new size only with
+    /// a swap, after which it holds nothing: the renderer is told so.
+    void BeginFrame();
     /// Shows the frame drawn: at least the given parts of it, in pixels, where the rest stays as the window shows it.
     void Present(std::span<const SDL_Rect> parts);
     /// Whether the window's back buffer is never swapped, and only the parts that changed are shown.
@@ -38,6 +41,7 @@ private:
     SDL_Renderer* m_device = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<PartsOnScreen> m_parts;
+    Vec2 m_bufferSize;  ///< The kept back buffer's, as of its last swap.
 };
 
 }  // namespace rt

@@ -21,7 +21,6 @@ protected:
             <rect id="wall" x="100" y="100" width="400" height="300" fill="#fff"/></svg>)");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
         window = Surface::OnDisplay("Screen test", stage.Size());
-        stage.SetScreenSize(window->PixelSize());
     }
 
     std::vector<std::uint32_t> OnScreen() const {
@@ -35,13 +34,20 @@ protected:
         return pixels;
     }
 
-    /// Draws and shows frames until nothing changes.
-    void Settle() const {
+    /// Draws a frame for the window as the app does, and shows it; returns whether anything changed.
+    bool ShowFrame() {
+        window->BeginFrame();
+        stage.SetScreenSize(window->PixelSize());
         Renderer& renderer = window->GetRenderer();
-        for (int frame = 0; frame < 50 && renderer.DrawChanged(stage); ++frame) {
-            window->Present(renderer.ChangedParts());
-            SDL_Delay(10);
-        }
+        if (!renderer.DrawChanged(stage)) return false;
+        EXPECT_FALSE(renderer.ChangedParts().empty());
+        window->Present(renderer.ChangedParts());
+        return true;
+    }
+
+    /// Draws and shows frames until nothing changes.
+    void Settle() {
+        for (int frame = 0; frame < 50 && ShowFrame(); ++frame) SDL_Delay(10);
     }
 
     std::unique_ptr<Surface> window;
@@ -58,7 +64,7 @@ TEST_F(Screen, ShowsEachFrameAsDrawnWholeThoughOnlyItsChangesAreShown) {
     const auto moving = main->ChildAs<Clip>("moving");
     DrawnWhole();
     Settle();
-    ASSERT_FALSE(window->GetRenderer().DrawChanged(stage)) << "a still scene";
+    ASSERT_FALSE(ShowFrame()) << "a still scene";
     EXPECT_EQ(OnScreen(), DrawnWhole());
 
     // Near the top, near the bottom, turned, gone, all of it at once.
@@ -70,10 +76,23 @@ TEST_F(Screen, ShowsEachFrameAsDrawnWholeThoughOnlyItsChangesAreShown) {
                                              [&] { main->SetX(40); }};
     for (const auto& change : changes) {
         change();
-        ASSERT_TRUE(window->GetRenderer().DrawChanged(stage));
-        const std::span<const SDL_Rect> parts = window->GetRenderer().ChangedParts();
-        ASSERT_FALSE(parts.empty());
-        window->Present(parts);
+        ASSERT_TRUE(ShowFrame());
+        EXPECT_EQ(OnScreen(), DrawnWhole());
+    }
+
+    // Larger and smaller: the buffer that the system gives the window anew holds nothing.
+    for (const int width : {700, 400}) {
+        const Vec2 before = window->PixelSize();
+        SDL_SetWindowSize(window->Window(), width, width * 3 / 4);
+        for (int wait = 0; wait < 100 && window->PixelSize() == before; ++wait) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(window->PixelSize(), Vec2(width, width * 3 / 4));
+        ASSERT_TRUE(ShowFrame());
+        EXPECT_EQ(OnScreen(), DrawnWhole());
+        main->ChildAs<Clip>("corner")->SetY(500 + width / 100);
+        ASSERT_TRUE(ShowFrame());
         EXPECT_EQ(OnScreen(), DrawnWhole());
     }
 }
