@@ -349,7 +349,7 @@ private:
             }
             if (upright) {
                 JoinRows(*command);
-            } else if (state.outline) {
+            } else if (state.outline || !IsSparse(*command)) {
                 JoinAll(*command);
             } else {
                 command->endPatch = m_frame.patches.size();
@@ -389,6 +389,23 @@ private:
         }
         m_frame.patches.resize(kept);
         command.endPatch = kept;
+    }
+
+    /// Whether the command's patches that show, from `firstPatch` on, leave so much of the rectangle around them
+    /// clear that drawing them one by one saves more pixels than their many corners cost the driver.
+    bool IsSparse(const Command& command) const {
+        const auto patches = std::span(m_frame.patches).subspan(command.firstPatch);
+        if (patches.size() < 2) return false;
+        long inked = 0;
+        int left = patches.front().pixels.x, right = left, top = patches.front().pixels.y, bottom = top;
+        for (const Patch& patch : patches) {
+            inked += static_cast<long>(patch.pixels.width) * patch.pixels.height;
+            left = std::min(left, patch.pixels.x);
+            right = std::max(right, patch.pixels.x + patch.pixels.width);
+            top = std::min(top, patch.pixels.y);
+            bottom = std::max(bottom, patch.pixels.y + patch.pixels.height);
+        }
+        return static_cast<double>(inked) < kMostInkedShare * (right - left) * (bottom - top);
     }
 
     /// One rectangle around all of the command's patches that show.
@@ -525,6 +542,9 @@ private:
     SDL_Texture* m_screen = nullptr;  ///< Where the frame is drawn, under its layers.
     /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
     static constexpr double kMostRedrawnInParts = 0.5;
+    /// A turned picture whose cells that show cover less than this share of the rectangle around them is drawn cell
+    /// by cell.
+    static constexpr double kMostInkedShare = 0.6;
     /// The share of recent frames with large changes beyond which every changed frame is drawn whole.
     static constexpr double kMostLargeShare = 0.1;
     static constexpr double kLargeShareFrames = 30;

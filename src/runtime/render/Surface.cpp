@@ -31,8 +31,13 @@ bool Lists(const char* names, std::string_view name) {
 class Surface::PartsOnScreen {
 public:
     /// Null where the window's GL cannot put parts on the screen, or draws on a graphics card.
-    static std::unique_ptr<PartsOnScreen> Find() {
-        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return nullptr;
+    static std::unique_ptr<PartsOnScreen> Find(SDL_Renderer* device) {
+        // SDL draws with desktop GL through GLX on X, unless it is told to take EGL.
+        const char* const driver = SDL_GetCurrentVideoDriver();
+        SDL_RendererInfo renderer;
+        if (!driver || std::strcmp(driver, "x11") != 0 || SDL_GetRendererInfo(device, &renderer) != 0 ||
+            std::strcmp(renderer.name, "opengl") != 0 || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+            return nullptr;
         const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
         const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
         const auto currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay"));
@@ -123,7 +128,7 @@ void Surface::Open(const std::string& title, Vec2 size, unsigned flags) {
     if (!m_window) Fail("Cannot open a window");
     m_device = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!m_device) Fail("Cannot start the graphics driver");
-    m_parts = PartsOnScreen::Find();
+    m_parts = PartsOnScreen::Find(m_device);
     m_renderer =
         std::make_unique<Renderer>(m_device, m_parts ? Renderer::WindowBuffer::Kept : Renderer::WindowBuffer::Swapped);
 }
