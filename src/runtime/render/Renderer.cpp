@@ -330,29 +330,22 @@ private:
             };
             command->firstPatch = m_frame.patches.size();
             m_opaqueCells.clear();
-            // Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered,
-            // and so can the cuts of an outline; cells that meet along whole edges cannot. Such a picture is drawn
-            // cell by cell, or where an outline cuts it as one rectangle around its cells.
-            const bool upright = KeepsEdgesUpright(state.toScreen);
             for (const Patch& patch : command->tile->patches) {
                 const Rect cell = onScreen(patch);
                 if (m_coverage.Hides(cell)) continue;
                 if (patch.opaque) m_opaqueCells.push_back(cell);
                 Patch* run = m_frame.patches.size() > command->firstPatch ? &m_frame.patches.back() : nullptr;
-                if (upright && run && run->pixels.y == patch.pixels.y &&
-                    run->pixels.x + run->pixels.width == patch.pixels.x) {
+                if (run && run->pixels.y == patch.pixels.y && run->pixels.x + run->pixels.width == patch.pixels.x) {
                     run->pixels.width += patch.pixels.width;
                     run->opaque = run->opaque && patch.opaque;
                 } else {
                     m_frame.patches.push_back(patch);
                 }
             }
-            if (upright) {
+            if (KeepsEdgesUpright(state.toScreen)) {
                 JoinRows(*command);
-            } else if (state.outline || !IsSparse(*command)) {
-                JoinAll(*command);
             } else {
-                command->endPatch = m_frame.patches.size();
+                JoinAll(*command);
             }
             if (layers > 0 || state.tint.a < 1 || !state.toScreen.IsAxisAligned() || state.outline) continue;
             // What is hidden stays hidden while a slight change of what hides it is not drawn.
@@ -391,24 +384,8 @@ private:
         command.endPatch = kept;
     }
 
-    /// Whether the command's patches that show, from `firstPatch` on, leave so much of the rectangle around them
-    /// clear that drawing them one by one saves more pixels than their many corners cost the driver.
-    bool IsSparse(const Command& command) const {
-        const auto patches = std::span(m_frame.patches).subspan(command.firstPatch);
-        if (patches.size() < 2) return false;
-        long inked = 0;
-        int left = patches.front().pixels.x, right = left, top = patches.front().pixels.y, bottom = top;
-        for (const Patch& patch : patches) {
-            inked += static_cast<long>(patch.pixels.width) * patch.pixels.height;
-            left = std::min(left, patch.pixels.x);
-            right = std::max(right, patch.pixels.x + patch.pixels.width);
-            top = std::min(top, patch.pixels.y);
-            bottom = std::max(bottom, patch.pixels.y + patch.pixels.height);
-        }
-        return static_cast<double>(inked) < kMostInkedShare * (right - left) * (bottom - top);
-    }
-
-    /// One rectangle around all of the command's patches that show.
+    /// Turned at a slant, rectangles that meet along part of an edge can leave a pixel between them uncovered, so
+    /// such a picture is drawn as one rectangle around all of its patches that show.
     void JoinAll(Command& command) {
         if (m_frame.patches.size() - command.firstPatch > 1) {
             const auto runs = std::span(m_frame.patches).subspan(command.firstPatch);
@@ -542,9 +519,6 @@ private:
     SDL_Texture* m_screen = nullptr;  ///< Where the frame is drawn, under its layers.
     /// A frame that would draw more than this share of the screen in parts draws it whole, straight into the window.
     static constexpr double kMostRedrawnInParts = 0.5;
-    /// A turned picture whose cells that show cover less than this share of the rectangle around them is drawn cell
-    /// by cell.
-    static constexpr double kMostInkedShare = 0.6;
     /// The share of recent frames with large changes beyond which every changed frame is drawn whole.
     static constexpr double kMostLargeShare = 0.1;
     static constexpr double kLargeShareFrames = 30;
