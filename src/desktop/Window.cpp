@@ -69,7 +69,6 @@ Window::Window(rt::Runtime& runtime, const std::string& title)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
-    m_surface->BeginFrame();
     m_stage.SetScreenSize(m_surface->PixelSize());
 }
 
